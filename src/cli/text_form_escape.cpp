@@ -1,0 +1,240 @@
+#include "cli/text_form_escape.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+namespace vesk::cli {
+namespace {
+
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+
+constexpr CodePointRange kNotPrintable[] = {
+#include "cli/unicode_not_printable.inc"
+};
+
+// A regenerated table that is unsorted or overlapping would silently break the binary search.
+static_assert(std::adjacent_find(std::begin(kNotPrintable), std::end(kNotPrintable),
+                                 [](const CodePointRange& a, const CodePointRange& b) {
+                                   return b.first <= a.last;
+                                 }) == std::end(kNotPrintable));
+static_assert(std::all_of(std::begin(kNotPrintable), std::end(kNotPrintable),
+                          [](const CodePointRange& range) { return range.first <= range.last; }));
+
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+
+constexpr bool is_plain_ascii(char c) {
+  return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+}
+
+void append_byte_escape(std::string& out, unsigned char byte) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  const char escape[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+  out.append(escape, sizeof escape);
+}
+
+// Writes the escape for `code_point` and returns true, or returns false when the code point is
+// written unchanged, leaving the caller to copy it in whatever encoding it already holds.
+bool append_escape(std::string& out, char32_t code_point) {
+  switch (code_point) {
+    case U'"':
+      out += "\\\"";
+      return true;
+    case U'\\':
+      out += "\\\\";
+      return true;
+    case U'\t':
+      out += "\\t";
+      return true;
+    case U'\r':
+      out += "\\r";
+      return true;
+    case U'\n':
+      out += "\\n";
+      return true;
+    case U'\0':
+      out += "\\0";
+      return true;
+    default:
+      break;
+  }
+  if (is_printable(code_point)) {
+    return false;
+  }
+  char digits[8];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits),
+                                    static_cast<std::uint32_t>(code_point), 16);
+  out += "\\u{";
+  out.append(digits, result.ptr);
+  out += '}';
+  return true;
+}
+
+struct Decoded {
+  char32_t code_point;
+  std::size_t length;  // 0 when the bytes at the position do not start a valid sequence
+};
+
+constexpr bool is_continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// Follows the well-formed byte sequences of the Unicode standard, so overlong forms, encoded
+// surrogates and values above U+10FFFF are rejected by the bounds on the second byte.
+Decoded decode_utf8(std::string_view text, std::size_t pos) {
+  const auto byte_at = [&](std::size_t offset) {
+    return static_cast<unsigned char>(text[pos + offset]);
+  };
+  const unsigned char lead = byte_at(0);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  std::size_t length = 0;
+  unsigned char second_min = 0x80;
+  unsigned char second_max = 0xBF;
+  char32_t code_point = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code_point = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code_point = lead & 0x0Fu;
+    if (lead == 0xE0) {
+      second_min = 0xA0;
+    } else if (lead == 0xED) {
+      second_max = 0x9F;
+    }
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code_point = lead & 0x07u;
+    if (lead == 0xF0) {
+      second_min = 0x90;
+    } else if (lead == 0xF4) {
+      second_max = 0x8F;
+    }
+  } else {
+    return {0, 0};
+  }
+  if (text.size() - pos < length) {
+    return {0, 0};
+  }
+  const unsigned char second = byte_at(1);
+  if (second < second_min || second > second_max) {
+    return {0, 0};
+  }
+  code_point = (code_point << 6) | (second & 0x3Fu);
+  for (std::size_t i = 2; i < length; ++i) {
+    const unsigned char next = byte_at(i);
+    if (!is_continuation(next)) {
+      return {0, 0};
+    }
+    code_point = (code_point << 6) | (next & 0x3Fu);
+  }
+  return {code_point, length};
+}
+
+// Rejecting a broken sequence one byte at a time writes the same as skipping its whole maximal
+// subpart: the bytes after its lead are continuation bytes, which never start a sequence and so
+// are written as \xHH on their own in turn.
+void append_escaped_utf8(std::string& out, std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t run_end = pos;
+    while (run_end < text.size() && is_plain_ascii(text[run_end])) {
+      ++run_end;
+    }
+    out.append(text, pos, run_end - pos);
+    pos = run_end;
+    if (pos == text.size()) {
+      break;
+    }
+    const Decoded decoded = decode_utf8(text, pos);
+    if (decoded.length == 0) {
+      append_byte_escape(out, static_cast<unsigned char>(text[pos]));
+      ++pos;
+      continue;
+    }
+    if (!append_escape(out, decoded.code_point)) {
+      out.append(text, pos, decoded.length);
+    }
+    pos += decoded.length;
+  }
+}
+
+#ifdef _WIN32
+void append_utf8(std::string& out, char32_t code_point) {
+  const auto byte = [](char32_t bits) {
+    return static_cast<char>(static_cast<unsigned char>(bits));
+  };
+  if (code_point < 0x80) {
+    out += byte(code_point);
+  } else if (code_point < 0x800) {
+    out += byte(0xC0 | (code_point >> 6));
+    out += byte(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    out += byte(0xE0 | (code_point >> 12));
+    out += byte(0x80 | ((code_point >> 6) & 0x3F));
+    out += byte(0x80 | (code_point & 0x3F));
+  } else {
+    out += byte(0xF0 | (code_point >> 18));
+    out += byte(0x80 | ((code_point >> 12) & 0x3F));
+    out += byte(0x80 | ((code_point >> 6) & 0x3F));
+    out += byte(0x80 | (code_point & 0x3F));
+  }
+}
+
+// Windows paths are UTF-16 that the system does not validate; an unpaired surrogate is kept as
+// its own code point, which the not-printable rule then escapes, so nothing is lost.
+void append_escaped_utf16(std::string& out, std::wstring_view units) {
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t code_point = static_cast<char16_t>(units[i]);
+    if (code_point >= 0xD800 && code_point <= 0xDBFF && i + 1 < units.size()) {
+      const char32_t low = static_cast<char16_t>(units[i + 1]);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        code_point = 0x10000 + ((code_point - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+      }
+    }
+    if (code_point < 0x80 && is_plain_ascii(static_cast<char>(code_point))) {
+      out += static_cast<char>(code_point);
+    } else if (!append_escape(out, code_point)) {
+      append_utf8(out, code_point);
+    }
+  }
+}
+#endif
+
+}  // namespace
+
+bool is_printable(char32_t code_point) {
+  if (code_point > kMaxCodePoint) {
+    return false;
+  }
+  const auto* after = std::upper_bound(
+      std::begin(kNotPrintable), std::end(kNotPrintable), code_point,
+      [](char32_t value, const CodePointRange& range) { return value < range.first; });
+  return after == std::begin(kNotPrintable) || code_point > std::prev(after)->last;
+}
+
+void append_quoted_text(std::string& out, std::string_view text) {
+  out += '"';
+  append_escaped_utf8(out, text);
+  out += '"';
+}
+
+void append_quoted_path(std::string& out, const std::filesystem::path& path) {
+  out += '"';
+#ifdef _WIN32
+  append_escaped_utf16(out, path.native());
+#else
+  append_escaped_utf8(out, path.native());
+#endif
+  out += '"';
+}
+
+}  // namespace vesk::cli

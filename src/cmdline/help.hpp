@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cmdline/definition.hpp"
+#include "cmdline/failure.hpp"
+
+namespace cmdline {
+
+// "vesk send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
+std::string render_usage(const Command& command);
+
+// The full help of a command, ending in a newline.
+std::string render_help(const Command& command);
+
+// The help of the built-in `help` subcommand of `owner`.
+std::string render_help_of_help(const Command& owner);
+
+// How an argument is named in messages: `--timeout <TIMEOUT>`, `--all`, `<TARGET>`.
+std::string display_name(const Arg& arg);
+
+// Gives a failure the standard rendering for `command`: "error: " and the message, an
+// optional tip, the usage line and a pointer to --help. Kind and message stay unchanged.
+void render_failure(Failure& failure, const Command& command, std::string_view tip = {});
+
+// A help or version answer: the text is both message and rendering.
+Failure informational_failure(ErrorKind kind, std::string text);
+
+}  // namespace cmdline

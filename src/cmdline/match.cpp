@@ -1,0 +1,560 @@
+#include "cmdline/match.hpp"
+
+#include <cassert>
+#include <string>
+
+#include "cmdline/help.hpp"
+#include "cmdline/text.hpp"
+
+namespace cmdline {
+namespace {
+
+const Arg* next_positional(const Arg* from) {
+  while (from != nullptr && !from->is_positional()) {
+    from = from->next();
+  }
+  return from;
+}
+
+bool looks_like_option(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
+
+// The closest of `candidates` to `word`, if it is close enough to be a likely typo.
+template <class Candidates>
+std::string_view closest(std::string_view word, const Candidates& for_each_candidate) {
+  std::string_view best;
+  std::size_t best_distance = 0;
+  for_each_candidate([&](std::string_view candidate) {
+    const std::size_t distance = text::edit_distance(word, candidate);
+    const std::size_t longest = std::max(word.size(), candidate.size());
+    if (distance <= 2 && distance * 3 <= longest && (best.empty() || distance < best_distance)) {
+      best = candidate;
+      best_distance = distance;
+    }
+  });
+  return best;
+}
+
+std::string quoted(std::string_view word) {
+  std::string out = "'";
+  text::append_display_word(out, word);
+  out += '\'';
+  return out;
+}
+
+}  // namespace
+
+class Matcher {
+ public:
+  Matcher(const WordList& words, Arena& arena) : words_(words), arena_(arena) {}
+
+  Result<Matches*> run(const Command& root);
+
+ private:
+  Matches* open_level(const Command& command);
+  std::optional<Failure> long_option(std::string_view word, std::size_t& index);
+  std::optional<Failure> short_options(std::string_view word, std::size_t& index);
+  std::optional<Failure> option_value(const Arg& arg, std::size_t& index,
+                                      std::optional<std::size_t> inline_at);
+  std::optional<Failure> store(const Arg& arg, std::string_view value, ValueSource source);
+  std::optional<Failure> check_value(const Arg& arg, std::string_view value,
+                                     std::uint64_t& number) const;
+  std::string version_answer() const {
+    return std::string(command_->word()) + ' ' + std::string(command_->version_text());
+  }
+  std::optional<Failure> finish(Matches& top);
+  std::optional<Failure> check_level(Matches& level);
+  Failure help_subcommand(const Command& from, std::size_t index) const;
+
+  Failure fail(ErrorKind kind, std::string message, std::string_view tip = {}) const {
+    Failure failure(kind, std::move(message));
+    render_failure(failure, *command_, tip);
+    return failure;
+  }
+  Failure unknown_option(std::string_view word, std::string_view shown) const;
+  std::string subcommand_tip(const Command& command, std::string_view word) const;
+
+  const WordList& words_;
+  Arena& arena_;
+  Matches* level_ = nullptr;
+  const Command* command_ = nullptr;
+  const Arg* positional_ = nullptr;
+  bool options_ended_ = false;
+};
+
+Matches* Matcher::open_level(const Command& command) {
+  auto* level = arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.arg_count()));
+  if (level_ != nullptr) {
+    level_->sub_ = level;
+  }
+  level_ = level;
+  command_ = &command;
+  positional_ = next_positional(command.first_arg());
+  return level;
+}
+
+Result<Matches*> Matcher::run(const Command& root) {
+  Matches* top = open_level(root);
+  const std::size_t count = words_.size();
+  for (std::size_t index = 1; index < count; ++index) {
+    const std::string_view word = words_[index];
+    if (!options_ended_ && looks_like_option(word)) {
+      if (word == "--") {
+        options_ended_ = true;
+        continue;
+      }
+      auto failure = word[1] == '-' ? long_option(word, index) : short_options(word, index);
+      if (failure) {
+        return std::move(*failure);
+      }
+      continue;
+    }
+    if (command_->has_subcommands()) {
+      if (word == "help" && command_->find_subcommand(word) == nullptr) {
+        return help_subcommand(*command_, index + 1);
+      }
+      const Command* sub = command_->find_subcommand(word);
+      if (sub == nullptr) {
+        return fail(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
+                    subcommand_tip(*command_, word));
+      }
+      open_level(*sub);
+      continue;
+    }
+    if (positional_ == nullptr) {
+      return fail(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
+    }
+    if (positional_->kind() == ArgKind::TrailingList) {
+      for (std::size_t at = index; at < count; ++at) {
+        if (positional_->value_type() == ValueType::Text && !text::is_valid_utf8(words_[at])) {
+          return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) +
+                                                  " for '" + display_name(*positional_) + "'");
+        }
+      }
+      Slot& slot = level_->slots_[positional_->index()];
+      slot.source = {static_cast<std::uint32_t>(index), 0};
+      slot.count = static_cast<std::uint32_t>(count - index);
+      slot.state = Slot::State::Given;
+      ++level_->given_count_;
+      break;
+    }
+    const Arg& arg = *positional_;
+    positional_ = next_positional(arg.next());
+    if (auto failure = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
+      return std::move(*failure);
+    }
+  }
+  if (auto failure = finish(*top)) {
+    return std::move(*failure);
+  }
+  return top;
+}
+
+std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& index) {
+  const std::string_view body = word.substr(2);
+  const std::size_t equals = body.find('=');
+  const std::string_view name = body.substr(0, equals);
+  for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
+    if (arg->long_name() != name || arg->long_name().empty()) {
+      continue;
+    }
+    if (arg->kind() == ArgKind::Flag && equals != std::string_view::npos) {
+      return fail(ErrorKind::UnexpectedFlagValue,
+                  "unexpected value " + quoted(body.substr(equals + 1)) + " for '" +
+                      display_name(*arg) + "' found; no more were expected");
+    }
+    return option_value(*arg, index,
+                        equals == std::string_view::npos ? std::nullopt
+                                                         : std::optional(2 + equals + 1));
+  }
+  if (name == "help") {
+    return informational_failure(ErrorKind::HelpRequested, render_help(*command_));
+  }
+  if (name == "version" && !command_->version_text().empty()) {
+    return informational_failure(ErrorKind::VersionRequested, version_answer());
+  }
+  return unknown_option(word, word.substr(0, 2 + equals));
+}
+
+std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t& index) {
+  for (std::size_t at = 1; at < word.size(); ++at) {
+    const char letter = word[at];
+    const Arg* found = nullptr;
+    for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
+      if (arg->short_name() == letter) {
+        found = arg;
+        break;
+      }
+    }
+    if (found == nullptr) {
+      if (letter == 'h') {
+        return informational_failure(ErrorKind::HelpRequested, render_help(*command_));
+      }
+      if (letter == 'V' && !command_->version_text().empty()) {
+        return informational_failure(ErrorKind::VersionRequested, version_answer());
+      }
+      const bool ascii = static_cast<unsigned char>(letter) < 0x80;
+      return unknown_option(word, ascii ? std::string{'-', letter} : std::string(word));
+    }
+    if (found->kind() != ArgKind::Flag) {
+      const bool rest = at + 1 < word.size();
+      const bool equals = rest && word[at + 1] == '=';
+      return option_value(*found, index,
+                          rest ? std::optional(at + 1 + (equals ? 1 : 0)) : std::nullopt);
+    }
+    if (at + 1 < word.size() && word[at + 1] == '=') {
+      return fail(ErrorKind::UnexpectedFlagValue,
+                  "unexpected value " + quoted(word.substr(at + 2)) + " for '" +
+                      display_name(*found) + "' found; no more were expected");
+    }
+    if (auto failure = store(*found, {}, {static_cast<std::uint32_t>(index),
+                                          static_cast<std::uint32_t>(at)})) {
+      return failure;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> Matcher::option_value(const Arg& arg, std::size_t& index,
+                                             std::optional<std::size_t> inline_at) {
+  if (arg.kind() == ArgKind::Flag) {
+    return store(arg, {}, {static_cast<std::uint32_t>(index), 0});
+  }
+  const std::string_view word = words_[index];
+  if (inline_at) {
+    return store(arg, word.substr(*inline_at),
+                 {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(*inline_at)});
+  }
+  const bool has_next = index + 1 < words_.size();
+  if (!has_next || looks_like_option(words_[index + 1])) {
+    std::string message = "a value is required for '" + display_name(arg) + "' but none was supplied";
+    std::string tip;
+    if (has_next) {
+      tip = "to pass " + quoted(words_[index + 1]) + " as the value, use '" +
+            std::string(word) + "=";
+      text::append_display_word(tip, words_[index + 1]);
+      tip += '\'';
+    }
+    return fail(ErrorKind::MissingValue, std::move(message), tip);
+  }
+  ++index;
+  return store(arg, words_[index], {static_cast<std::uint32_t>(index), 0});
+}
+
+std::optional<Failure> Matcher::store(const Arg& arg, std::string_view value, ValueSource source) {
+  Slot& slot = level_->slots_[arg.index()];
+  if (slot.state != Slot::State::Absent) {
+    return fail(ErrorKind::RepeatedArgument,
+                "the argument '" + display_name(arg) + "' cannot be used multiple times");
+  }
+  if (auto failure = check_value(arg, value, slot.number)) {
+    return failure;
+  }
+  slot.text = value;
+  slot.source = source;
+  slot.state = Slot::State::Given;
+  ++level_->given_count_;
+  return std::nullopt;
+}
+
+std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view value,
+                                            std::uint64_t& number) const {
+  const auto invalid = [&](std::string_view reason) {
+    return fail(ErrorKind::ValueValidation, "invalid value " + quoted(value) + " for '" +
+                                                display_name(arg) + "': " + std::string(reason));
+  };
+  switch (arg.value_type()) {
+    case ValueType::Flag:
+      return std::nullopt;
+    case ValueType::Text:
+      if (!text::is_valid_utf8(value)) {
+        return fail(ErrorKind::InvalidUtf8,
+                    "invalid UTF-8 in " + quoted(value) + " for '" + display_name(arg) + "'");
+      }
+      return std::nullopt;
+    case ValueType::Path:
+      if (value.empty()) {
+        return fail(ErrorKind::InvalidValue,
+                    "a value is required for '" + display_name(arg) + "' but none was supplied");
+      }
+      return std::nullopt;
+    case ValueType::Unsigned64:
+    case ValueType::Unsigned32: {
+      const bool wide = arg.value_type() == ValueType::Unsigned64;
+      switch (wide ? text::parse_unsigned64(value, number) : text::parse_unsigned32(value, number)) {
+        case text::NumberProblem::None:
+          return std::nullopt;
+        case text::NumberProblem::Empty:
+          return invalid("a number is required");
+        case text::NumberProblem::NotANumber:
+          return invalid(wide ? "expected an unsigned whole number (digits 0-9)"
+                              : "expected a whole number (digits 0-9)");
+        case text::NumberProblem::TooLarge:
+        case text::NumberProblem::OutOfRange:
+          return invalid(wide ? "the number must be at most 18446744073709551615"
+                              : "the number must be between 0 and 4294967295");
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Failure Matcher::unknown_option(std::string_view word, std::string_view shown) const {
+  std::string tip;
+  if (shown.size() > 2 && shown[1] == '-') {
+    const std::string_view name = shown.substr(2);
+    const std::string_view similar = closest(name, [&](auto&& consider) {
+      for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
+        if (!arg->long_name().empty()) {
+          consider(arg->long_name());
+        }
+      }
+      consider("help");
+      if (!command_->version_text().empty()) {
+        consider("version");
+      }
+    });
+    if (!similar.empty()) {
+      tip = "a similar argument exists: '--" + std::string(similar) + "'";
+    }
+  }
+  if (tip.empty() && positional_ != nullptr) {
+    tip = "to pass " + quoted(word) + " as a value, use '-- ";
+    text::append_display_word(tip, word);
+    tip += '\'';
+  }
+  return fail(ErrorKind::UnknownArgument, "unexpected argument " + quoted(shown) + " found", tip);
+}
+
+std::string Matcher::subcommand_tip(const Command& command, std::string_view word) const {
+  const std::string_view similar = closest(word, [&](auto&& consider) {
+    for (const Command* sub = command.first_subcommand(); sub != nullptr;
+         sub = sub->next_sibling()) {
+      if (!sub->is_hidden()) {
+        consider(sub->word());
+      }
+    }
+    consider("help");
+  });
+  if (similar.empty()) {
+    return {};
+  }
+  return "a similar subcommand exists: '" + std::string(similar) + "'";
+}
+
+Failure Matcher::help_subcommand(const Command& from, std::size_t index) const {
+  const Command* target = &from;
+  for (; index < words_.size(); ++index) {
+    const std::string_view word = words_[index];
+    const Command* sub = target->find_subcommand(word);
+    if (sub == nullptr) {
+      if (word == "help" && index + 1 == words_.size() && target->has_subcommands()) {
+        return informational_failure(ErrorKind::HelpRequested, render_help_of_help(*target));
+      }
+      Failure failure(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word));
+      render_failure(failure, *target, subcommand_tip(*target, word));
+      return failure;
+    }
+    target = sub;
+  }
+  return informational_failure(ErrorKind::HelpRequested, render_help(*target));
+}
+
+std::optional<Failure> Matcher::finish(Matches& top) {
+  for (Matches* level = &top; level != nullptr; level = level->sub_) {
+    command_ = level->command_;
+    level_ = level;
+    if (auto failure = check_level(*level)) {
+      return failure;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> Matcher::check_level(Matches& level) {
+  const Command& command = *level.command_;
+  if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0) {
+    return informational_failure(ErrorKind::HelpOnMissingInput, render_help(command));
+  }
+  std::string missing;
+  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
+    Slot& slot = level.slots_[arg->index()];
+    if (slot.state != Slot::State::Absent) {
+      continue;
+    }
+    if (arg->has_default()) {
+      if (auto failure = check_value(*arg, arg->default_text(), slot.number)) {
+        return failure;
+      }
+      slot.text = arg->default_text();
+      slot.state = Slot::State::Defaulted;
+    } else if (arg->is_required()) {
+      missing += "\n  ";
+      missing += display_name(*arg);
+    }
+  }
+  if (!missing.empty()) {
+    return fail(ErrorKind::MissingRequiredArgument,
+                "the following required arguments were not provided:" + missing);
+  }
+  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
+    if (level.slots_[arg->index()].state != Slot::State::Given) {
+      continue;
+    }
+    for (const WordLink* link = arg->conflicts(); link != nullptr; link = link->next) {
+      const Arg* other = command.find_arg(link->word);
+      if (other == nullptr || level.slots_[other->index()].state != Slot::State::Given) {
+        continue;
+      }
+      const bool other_first =
+          level.slots_[other->index()].source.word < level.slots_[arg->index()].source.word;
+      const Arg& later = other_first ? *arg : *other;
+      const Arg& earlier = other_first ? *other : *arg;
+      return fail(ErrorKind::ArgumentConflict, "the argument '" + display_name(later) +
+                                                   "' cannot be used with '" +
+                                                   display_name(earlier) + "'");
+    }
+  }
+  for (const Group* group = command.first_group(); group != nullptr; group = group->next()) {
+    if (!group->is_exclusive() && !group->is_required()) {
+      continue;
+    }
+    const Arg* first_given = nullptr;
+    for (const WordLink* member = group->members(); member != nullptr; member = member->next) {
+      const Arg* arg = command.find_arg(member->word);
+      if (arg == nullptr || level.slots_[arg->index()].state != Slot::State::Given) {
+        continue;
+      }
+      if (first_given != nullptr && group->is_exclusive()) {
+        return fail(ErrorKind::ArgumentConflict, "the argument '" + display_name(*arg) +
+                                                     "' cannot be used with '" +
+                                                     display_name(*first_given) + "'");
+      }
+      first_given = arg;
+    }
+    if (first_given == nullptr && group->is_required()) {
+      std::string names;
+      for (const WordLink* member = group->members(); member != nullptr; member = member->next) {
+        if (const Arg* arg = command.find_arg(member->word)) {
+          names += "\n  ";
+          names += display_name(*arg);
+        }
+      }
+      return fail(ErrorKind::MissingRequiredArgument,
+                  "the following required arguments were not provided:" + names);
+    }
+  }
+  if (command.is_subcommand_required() && level.sub_ == nullptr) {
+    return fail(ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
+  }
+  return std::nullopt;
+}
+
+Result<Matches*> match(const Command& root, const WordList& words, Arena& arena) {
+  return Matcher(words, arena).run(root);
+}
+
+std::optional<std::string_view> Matches::subcommand_word() const {
+  if (sub_ == nullptr || sub_taken_) {
+    return std::nullopt;
+  }
+  return sub_->command_->word();
+}
+
+Matches* Matches::take_subcommand() {
+  if (sub_ == nullptr || sub_taken_) {
+    return nullptr;
+  }
+  sub_taken_ = true;
+  return sub_;
+}
+
+bool Matches::given(std::string_view id) const {
+  const Arg* arg = command_->find_arg(id);
+  return arg != nullptr && slots_[arg->index()].state == Slot::State::Given;
+}
+
+Slot* Matches::take(std::string_view id, ValueType type, bool list) {
+  const Arg* arg = command_->find_arg(id);
+  if (arg == nullptr) {
+    return nullptr;
+  }
+  // Asking under another type is a fault of the definitions, never of the input.
+  assert(arg->value_type() == type && (arg->kind() == ArgKind::TrailingList) == list);
+  (void)type;
+  (void)list;
+  Slot& slot = slots_[arg->index()];
+  if (slot.state == Slot::State::Taken) {
+    return nullptr;
+  }
+  return &slot;
+}
+
+namespace {
+
+bool holds_value(const Slot* slot) {
+  return slot != nullptr &&
+         (slot->state == Slot::State::Given || slot->state == Slot::State::Defaulted);
+}
+
+}  // namespace
+
+std::optional<std::string_view> Matches::take_text(std::string_view id) {
+  Slot* slot = take(id, ValueType::Text, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return slot->text;
+}
+
+std::optional<bool> Matches::take_flag(std::string_view id) {
+  Slot* slot = take(id, ValueType::Flag, false);
+  if (slot == nullptr) {
+    return std::nullopt;
+  }
+  const bool given = slot->state == Slot::State::Given;
+  slot->state = Slot::State::Taken;
+  return given;
+}
+
+std::optional<std::uint64_t> Matches::take_unsigned64(std::string_view id) {
+  Slot* slot = take(id, ValueType::Unsigned64, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return slot->number;
+}
+
+std::optional<std::uint32_t> Matches::take_unsigned32(std::string_view id) {
+  Slot* slot = take(id, ValueType::Unsigned32, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return static_cast<std::uint32_t>(slot->number);
+}
+
+std::optional<PathValue> Matches::take_path(std::string_view id) {
+  Slot* slot = take(id, ValueType::Path, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  PathValue value{slot->text, std::nullopt};
+  if (slot->state == Slot::State::Given) {
+    value.source = slot->source;
+  }
+  slot->state = Slot::State::Taken;
+  return value;
+}
+
+std::optional<WordRange> Matches::take_all_texts(std::string_view id) {
+  Slot* slot = take(id, ValueType::Text, true);
+  if (slot == nullptr || slot->state != Slot::State::Given) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return WordRange(*words_, slot->source.word, slot->count);
+}
+
+}  // namespace cmdline

@@ -1,0 +1,176 @@
+#include "cmdline/text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace cmdline::text {
+namespace {
+
+// Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    return 1;
+  }
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+    high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (bytes.size() - at < length) {
+    return 0;
+  }
+  if (byte(at + 1) < low || byte(at + 1) > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at >= 8) {
+      std::uint64_t block = 0;
+      std::memcpy(&block, bytes.data() + at, sizeof block);
+      if ((block & 0x8080808080808080ULL) == 0) {
+        at += 8;
+        continue;
+      }
+    }
+    const std::size_t length = utf8_sequence_length(bytes, at);
+    if (length == 0) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value) {
+  if (word.empty()) {
+    return NumberProblem::Empty;
+  }
+  if (word.front() == '+') {
+    word.remove_prefix(1);
+  }
+  if (word.empty()) {
+    return NumberProblem::NotANumber;
+  }
+  std::uint64_t result = 0;
+  bool overflow = false;
+  for (const char c : word) {
+    if (c < '0' || c > '9') {
+      return NumberProblem::NotANumber;
+    }
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (result > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+      overflow = true;
+    }
+    result = result * 10 + digit;
+  }
+  if (overflow) {
+    return NumberProblem::TooLarge;
+  }
+  value = result;
+  return NumberProblem::None;
+}
+
+NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
+  if (word.empty()) {
+    return NumberProblem::Empty;
+  }
+  const bool negative = word.front() == '-';
+  if (negative || word.front() == '+') {
+    word.remove_prefix(1);
+  }
+  std::uint64_t magnitude = 0;
+  switch (parse_unsigned64(word, magnitude)) {
+    case NumberProblem::None:
+      break;
+    case NumberProblem::TooLarge:
+      return NumberProblem::TooLarge;
+    default:
+      // A second sign or no digits: not a signed 64-bit number at all.
+      return NumberProblem::NotANumber;
+  }
+  constexpr auto signed_max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (magnitude > signed_max + (negative ? 1 : 0)) {
+    return NumberProblem::TooLarge;
+  }
+  if ((negative && magnitude != 0) || magnitude > std::numeric_limits<std::uint32_t>::max()) {
+    return NumberProblem::OutOfRange;
+  }
+  value = magnitude;
+  return NumberProblem::None;
+}
+
+void append_display_word(std::string& out, std::string_view word) {
+  static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  std::size_t at = 0;
+  while (at < word.size()) {
+    const auto byte = static_cast<unsigned char>(word[at]);
+    const std::size_t length = utf8_sequence_length(word, at);
+    const bool control = byte < 0x20 || byte == 0x7F;
+    if (length == 0 || control) {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+      ++at;
+      continue;
+    }
+    out.append(word.substr(at, length));
+    at += length;
+  }
+}
+
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+  // Words compared here are command words and option names; longer input is never similar.
+  constexpr std::size_t limit = 64;
+  if (a.size() >= limit || b.size() >= limit) {
+    return std::max(a.size(), b.size());
+  }
+  // Three rolling rows: the one before last is needed for transpositions.
+  std::array<std::size_t, limit + 1> before_last{};
+  std::array<std::size_t, limit + 1> last{};
+  std::array<std::size_t, limit + 1> current{};
+  for (std::size_t j = 0; j <= b.size(); ++j) {
+    last[j] = j;
+  }
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      current[j] = std::min({last[j] + 1, current[j - 1] + 1, last[j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        current[j] = std::min(current[j], before_last[j - 2] + 1);
+      }
+    }
+    before_last = last;
+    last = current;
+  }
+  return last[b.size()];
+}
+
+}  // namespace cmdline::text

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "cmdline/match.hpp"
+TEST(Smoke, Builds) { SUCCEED(); }
