@@ -16,7 +16,9 @@ const Arg* next_positional(const Arg* from) {
   return from;
 }
 
-bool looks_like_option(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
+bool looks_like_option(std::string_view word) {
+  return word.size() > 1 && word.front() == '-';
+}
 
 // The closest of `candidates` to `word`, if it is close enough to be a likely typo.
 template <class Candidates>
@@ -126,8 +128,8 @@ Result<Matches*> Matcher::run(const Command& root) {
     if (positional_->kind() == ArgKind::TrailingList) {
       for (std::size_t at = index; at < count; ++at) {
         if (positional_->value_type() == ValueType::Text && !text::is_valid_utf8(words_[at])) {
-          return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) +
-                                                  " for '" + display_name(*positional_) + "'");
+          return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) + " for '" +
+                                                  display_name(*positional_) + "'");
         }
       }
       Slot& slot = level_->slots_[positional_->index()];
@@ -162,9 +164,9 @@ std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& 
                   "unexpected value " + quoted(body.substr(equals + 1)) + " for '" +
                       display_name(*arg) + "' found; no more were expected");
     }
-    return option_value(*arg, index,
-                        equals == std::string_view::npos ? std::nullopt
-                                                         : std::optional(2 + equals + 1));
+    return option_value(
+        *arg, index,
+        equals == std::string_view::npos ? std::nullopt : std::optional(2 + equals + 1));
   }
   if (name == "help") {
     return informational_failure(ErrorKind::HelpRequested, render_help(*command_));
@@ -206,8 +208,8 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
                   "unexpected value " + quoted(word.substr(at + 2)) + " for '" +
                       display_name(*found) + "' found; no more were expected");
     }
-    if (auto failure = store(*found, {}, {static_cast<std::uint32_t>(index),
-                                          static_cast<std::uint32_t>(at)})) {
+    if (auto failure = store(*found, {},
+                             {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(at)})) {
       return failure;
     }
   }
@@ -226,11 +228,12 @@ std::optional<Failure> Matcher::option_value(const Arg& arg, std::size_t& index,
   }
   const bool has_next = index + 1 < words_.size();
   if (!has_next || looks_like_option(words_[index + 1])) {
-    std::string message = "a value is required for '" + display_name(arg) + "' but none was supplied";
+    std::string message =
+        "a value is required for '" + display_name(arg) + "' but none was supplied";
     std::string tip;
     if (has_next) {
-      tip = "to pass " + quoted(words_[index + 1]) + " as the value, use '" +
-            std::string(word) + "=";
+      tip =
+          "to pass " + quoted(words_[index + 1]) + " as the value, use '" + std::string(word) + "=";
       text::append_display_word(tip, words_[index + 1]);
       tip += '\'';
     }
@@ -280,7 +283,8 @@ std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view val
     case ValueType::Unsigned64:
     case ValueType::Unsigned32: {
       const bool wide = arg.value_type() == ValueType::Unsigned64;
-      switch (wide ? text::parse_unsigned64(value, number) : text::parse_unsigned32(value, number)) {
+      switch (wide ? text::parse_unsigned64(value, number)
+                   : text::parse_unsigned32(value, number)) {
         case text::NumberProblem::None:
           return std::nullopt;
         case text::NumberProblem::Empty:

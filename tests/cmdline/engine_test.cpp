@@ -1,3 +1,552 @@
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/help.hpp"
 #include "cmdline/match.hpp"
-TEST(Smoke, Builds) { SUCCEED(); }
+
+namespace {
+
+using cmdline::ArgKind;
+using cmdline::ErrorKind;
+using cmdline::ValueType;
+using Words = std::vector<std::string>;
+
+// One of each thing the engine treats differently: aliases, a hidden command, nested
+// subcommands, every value type, defaults, a conflict, both kinds of restricting group and a
+// trailing list.
+void build_grammar(cmdline::Definition& def) {
+  auto& root = def.root()
+                   .about("Keep short notes and send them on")
+                   .version("1.2.3")
+                   .help_on_empty()
+                   .subcommand_required();
+  root.arg("quiet")
+      .long_name("quiet")
+      .short_name('q')
+      .kind(ArgKind::Flag)
+      .value_type(ValueType::Flag)
+      .help("Print nothing but errors");
+
+  auto& send = root.subcommand("send").about("Send a note to someone").alias("deliver");
+  send.group("Send").member("target").member("from");
+  send.arg("target").value_name("TARGET").required().help("Who receives the note");
+  send.arg("from").value_name("FROM").help("Who the note is from");
+  send.arg("timeout")
+      .long_name("timeout")
+      .short_name('t')
+      .value_name("TIMEOUT")
+      .value_type(ValueType::Unsigned64)
+      .default_value("500")
+      .help("Milliseconds to wait for delivery");
+  send.arg("retries")
+      .long_name("retries")
+      .value_name("COUNT")
+      .value_type(ValueType::Unsigned32)
+      .help("How often to try again");
+  send.arg("subject").long_name("subject").short_name('m').value_name("TEXT").help(
+      "The subject line");
+  send.arg("out")
+      .long_name("out")
+      .short_name('o')
+      .value_name("FILE")
+      .value_type(ValueType::Path)
+      .help("Write a receipt to this file");
+  send.arg("urgent")
+      .long_name("urgent")
+      .short_name('u')
+      .kind(ArgKind::Flag)
+      .value_type(ValueType::Flag)
+      .help("Mark the note as urgent");
+  // Declared on one side only: the engine must treat the conflict as symmetric.
+  send.arg("now")
+      .long_name("now")
+      .kind(ArgKind::Flag)
+      .value_type(ValueType::Flag)
+      .conflicts_with("timeout")
+      .help("Send at once instead of waiting");
+
+  auto& list = root.subcommand("list").about("List stored notes");
+  const auto flag = [&list](std::string_view id, char letter, std::string_view help) {
+    list.arg(id)
+        .long_name(id)
+        .short_name(letter)
+        .kind(ArgKind::Flag)
+        .value_type(ValueType::Flag)
+        .help(help);
+  };
+  flag("all", 'a', "Include archived notes");
+  flag("mine", 0, "Only notes you wrote");
+  flag("long", 'l', "One note per line, with details");
+  flag("brief", 'b', "Titles only");
+  list.group("scope").member("all").member("mine").exclusive();
+  list.group("format").member("long").member("brief").required();
+
+  auto& notes = root.subcommand("notes").about("Work with stored notes").help_on_empty();
+  auto& add = notes.subcommand("add").about("Add a note");
+  add.arg("title").value_name("TITLE").required().help("First line of the note");
+  add.arg("body")
+      .value_name("WORDS")
+      .kind(ArgKind::TrailingList)
+      .help("The rest of the note, word by word");
+  add.arg("tag").long_name("tag").short_name('g').value_name("TAG").help(
+      "File the note under a tag");
+  add.arg("priority")
+      .long_name("priority")
+      .value_name("LEVEL")
+      .value_type(ValueType::Unsigned32)
+      .default_value("3")
+      .help("How high the note sits in lists");
+  add.arg("pin")
+      .long_name("pin")
+      .kind(ArgKind::Flag)
+      .value_type(ValueType::Flag)
+      .help("Keep the note at the top");
+  auto& drop = notes.subcommand("drop").about("Delete a note").alias("rm");
+  drop.arg("id")
+      .value_name("ID")
+      .value_type(ValueType::Unsigned64)
+      .required()
+      .help("Number of the note");
+  drop.arg("reason").long_name("reason").value_name("TEXT").required().help(
+      "Why the note goes");
+
+  auto& dump = root.subcommand("dump").about("Write the raw store to a file").hidden();
+  dump.arg("dest")
+      .value_name("DEST")
+      .value_type(ValueType::Path)
+      .default_value("store.dump")
+      .help("Where to write");
+  dump.arg("raw").long_name("raw").kind(ArgKind::Flag).value_type(ValueType::Flag).help(
+      "Leave out the header");
+}
+
+// A fresh grammar matched against `tool` followed by the given words. The result points into
+// both the definition and the words, so all three live together.
+class Parse {
+ public:
+  explicit Parse(const Words& args) {
+    build_grammar(def_);
+    words_.emplace_back("tool");
+    words_.insert(words_.end(), args.begin(), args.end());
+    // The word list is a temporary on purpose: that is how callers hand words over.
+    result_.emplace(
+        cmdline::match(def_.root(), std::span<const std::string>(words_), def_.arena()));
+  }
+  Parse(const Parse&) = delete;
+  Parse& operator=(const Parse&) = delete;
+
+  bool ok() const { return result_->has_value(); }
+  const cmdline::Failure& failure() const { return result_->error(); }
+  cmdline::Matches& top() { return *result_->value(); }
+  // The deepest matched level; hands out every level on the way down.
+  cmdline::Matches& leaf() {
+    cmdline::Matches* level = &top();
+    while (cmdline::Matches* sub = level->take_subcommand()) {
+      level = sub;
+    }
+    return *level;
+  }
+  const cmdline::Command& command(std::initializer_list<std::string_view> path) const {
+    const cmdline::Command* at = &def_.root();
+    for (const std::string_view word : path) {
+      at = at->find_subcommand(word);
+    }
+    return *at;
+  }
+
+ private:
+  cmdline::Definition def_{"tool"};
+  Words words_;
+  std::optional<cmdline::Result<cmdline::Matches*>> result_;
+};
+
+std::string shown(const Words& args) {
+  std::string out = "tool";
+  for (const std::string& word : args) {
+    out += " [" + word + "]";
+  }
+  return out;
+}
+
+::testing::AssertionResult matched(const Parse& parse) {
+  if (parse.ok()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "failed with "
+                                       << cmdline::error_kind_name(parse.failure().kind())
+                                       << ":\n"
+                                       << parse.failure().rendered();
+}
+
+::testing::AssertionResult fails_with(const Parse& parse, ErrorKind kind) {
+  if (parse.ok()) {
+    return ::testing::AssertionFailure()
+           << "matched; expected " << cmdline::error_kind_name(kind);
+  }
+  if (parse.failure().kind() != kind) {
+    return ::testing::AssertionFailure()
+           << "failed with " << cmdline::error_kind_name(parse.failure().kind()) << ", expected "
+           << cmdline::error_kind_name(kind) << ":\n"
+           << parse.failure().rendered();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct KindCase {
+  Words args;
+  ErrorKind kind;
+};
+
+void expect_kinds(const std::vector<KindCase>& cases) {
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    EXPECT_TRUE(fails_with(parse, c.kind));
+  }
+}
+
+// The tip line of a rendered failure, or nothing when it has none.
+std::string tip_of(std::string_view rendered) {
+  constexpr std::string_view marker = "\n  tip: ";
+  const std::size_t at = rendered.find(marker);
+  if (at == std::string_view::npos) {
+    return {};
+  }
+  const std::size_t begin = at + marker.size();
+  return std::string(rendered.substr(begin, rendered.find('\n', begin) - begin));
+}
+
+TEST(Options, StandAnywhereAfterTheirCommandInEveryForm) {
+  struct Case {
+    Words args;
+    std::string target;
+    std::optional<std::string> from;
+    std::uint64_t timeout;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "--timeout", "7", "bob"}, "bob", std::nullopt, 7},
+      {{"send", "bob", "--timeout", "7", "ann"}, "bob", "ann", 7},
+      {{"send", "bob", "ann", "--timeout=7"}, "bob", "ann", 7},
+      {{"send", "-t", "7", "bob"}, "bob", std::nullopt, 7},
+      {{"send", "bob", "-t7", "ann"}, "bob", "ann", 7},
+      {{"send", "bob", "ann", "-t=7"}, "bob", "ann", 7},
+      {{"send", "-ut7", "bob"}, "bob", std::nullopt, 7},
+      {{"send", "-ut", "7", "bob"}, "bob", std::nullopt, 7},
+      {{"send", "bob"}, "bob", std::nullopt, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    cmdline::Matches& send = parse.leaf();
+    EXPECT_EQ(send.take_text("target"), c.target);
+    EXPECT_EQ(send.take_text("from"), c.from);
+    EXPECT_EQ(send.take_unsigned64("timeout"), c.timeout);
+  }
+}
+
+TEST(Options, ValueWordsAreTakenAsTheyStand) {
+  struct Case {
+    Words args;
+    std::string subject;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--subject", "hi"}, "hi"},
+      {{"send", "bob", "--subject=a=b"}, "a=b"},
+      {{"send", "bob", "--subject=-x"}, "-x"},
+      {{"send", "bob", "--subject=--"}, "--"},
+      {{"send", "bob", "--subject", "-"}, "-"},
+      {{"send", "bob", "--subject="}, ""},
+      {{"send", "bob", "--subject", ""}, ""},
+      {{"send", "bob", "-m", "hi"}, "hi"},
+      {{"send", "bob", "-mhi"}, "hi"},
+      {{"send", "bob", "-m=hi"}, "hi"},
+      {{"send", "bob", "-m=-x"}, "-x"},
+      {{"send", "bob", "-m="}, ""},
+      {{"send", "bob", "-m", "-"}, "-"},
+      {{"send", "bob", "-um-x"}, "-x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    EXPECT_EQ(parse.leaf().take_text("subject"), c.subject);
+  }
+}
+
+TEST(Options, ValueMissingWhenLastOrFollowedByADashWord) {
+  expect_kinds({
+      {{"send", "bob", "--timeout"}, ErrorKind::MissingValue},
+      {{"send", "bob", "-t"}, ErrorKind::MissingValue},
+      {{"send", "bob", "-ut"}, ErrorKind::MissingValue},
+      {{"send", "bob", "--subject", "-x"}, ErrorKind::MissingValue},
+      {{"send", "bob", "--subject", "--now"}, ErrorKind::MissingValue},
+      {{"send", "bob", "--subject", "--"}, ErrorKind::MissingValue},
+      {{"send", "bob", "-m", "-u"}, ErrorKind::MissingValue},
+      {{"send", "bob", "--timeout", "-5"}, ErrorKind::MissingValue},
+  });
+}
+
+TEST(Options, FlagsRefuseAValue) {
+  expect_kinds({
+      {{"send", "bob", "--urgent=yes"}, ErrorKind::UnexpectedFlagValue},
+      {{"send", "bob", "--urgent="}, ErrorKind::UnexpectedFlagValue},
+      {{"send", "bob", "-u=yes"}, ErrorKind::UnexpectedFlagValue},
+      {{"send", "bob", "--help=yes"}, ErrorKind::UnexpectedFlagValue},
+      {{"send", "bob", "-h=yes"}, ErrorKind::UnexpectedFlagValue},
+      {{"--version=yes"}, ErrorKind::UnexpectedFlagValue},
+      {{"-V=yes"}, ErrorKind::UnexpectedFlagValue},
+  });
+}
+
+TEST(Options, EmptyValueIsJudgedByItsType) {
+  expect_kinds({
+      {{"send", "bob", "--timeout="}, ErrorKind::ValueValidation},
+      {{"send", "bob", "--timeout", ""}, ErrorKind::ValueValidation},
+      {{"send", "bob", "-t="}, ErrorKind::ValueValidation},
+      {{"send", "bob", "--retries="}, ErrorKind::ValueValidation},
+      {{"send", "bob", "--out="}, ErrorKind::InvalidValue},
+      {{"send", "bob", "--out", ""}, ErrorKind::InvalidValue},
+      {{"send", "bob", "-o="}, ErrorKind::InvalidValue},
+      {{"send", ""}, ErrorKind::MissingRequiredArgument},
+  });
+}
+
+TEST(Options, RepeatedArgumentFails) {
+  expect_kinds({
+      {{"send", "bob", "--timeout", "1", "--timeout", "2"}, ErrorKind::RepeatedArgument},
+      {{"send", "bob", "-t1", "--timeout=1"}, ErrorKind::RepeatedArgument},
+      {{"send", "bob", "--urgent", "--urgent"}, ErrorKind::RepeatedArgument},
+      {{"send", "bob", "-uu"}, ErrorKind::RepeatedArgument},
+      {{"send", "-u", "bob", "--urgent"}, ErrorKind::RepeatedArgument},
+      {{"list", "--long", "-l"}, ErrorKind::RepeatedArgument},
+  });
+}
+
+TEST(Positionals, DoubleDashEndsOptionsAndALoneDashIsAWord) {
+  struct Case {
+    Words args;
+    std::string target;
+    std::optional<std::string> from;
+    bool urgent;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "--", "-bob", "--urgent"}, "-bob", "--urgent", false},
+      {{"send", "-u", "--", "bob", "--"}, "bob", "--", true},
+      {{"send", "bob", "--", "-h"}, "bob", "-h", false},
+      {{"send", "-", "-"}, "-", "-", false},
+      {{"send", "-", "-u"}, "-", std::nullopt, true},
+      {{"--", "send", "bob"}, "bob", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    cmdline::Matches& send = parse.leaf();
+    EXPECT_EQ(send.take_text("target"), c.target);
+    EXPECT_EQ(send.take_text("from"), c.from);
+    EXPECT_EQ(send.take_flag("urgent"), c.urgent);
+  }
+}
+
+TEST(Positionals, UndeclaredWordsAreUnknown) {
+  expect_kinds({
+      {{"send", "bob", "--nope"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "--nope=1"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "-x"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "-ux"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "-\xC3\xA9"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "---timeout", "1"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "--Timeout", "1"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "ann", "carl"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "--", "ann", "carl"}, ErrorKind::UnknownArgument},
+      {{"list", "--long", "old"}, ErrorKind::UnknownArgument},
+      // Each command knows only its own options.
+      {{"--timeout", "5", "send", "bob"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "--quiet"}, ErrorKind::UnknownArgument},
+      {{"notes", "add", "t", "--", "x", "--reason"}, ErrorKind::HelpRequested},
+  });
+}
+
+TEST(TrailingList, TakesEveryWordFromItsFirstOn) {
+  struct Case {
+    Words args;
+    std::vector<std::string> body;
+    bool pin;
+  };
+  const std::vector<Case> cases = {
+      {{"notes", "add", "t", "a", "b"}, {"a", "b"}, false},
+      {{"notes", "add", "--pin", "t", "a"}, {"a"}, true},
+      {{"notes", "add", "t", "--pin", "a"}, {"a"}, true},
+      {{"notes", "add", "t", "a", "--pin", "-h", "--help", "--", "-x", "--tag=z", "-"},
+       {"a", "--pin", "-h", "--help", "--", "-x", "--tag=z", "-"},
+       false},
+      {{"notes", "add", "t", "--", "--pin", "b"}, {"--pin", "b"}, false},
+      {{"notes", "add", "t", "-", "--pin"}, {"-", "--pin"}, false},
+      {{"notes", "add", "t", ""}, {""}, false},
+      {{"notes", "add", "t"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    cmdline::Matches& add = parse.leaf();
+    EXPECT_EQ(add.take_text("title"), "t");
+    std::vector<std::string> body;
+    if (const auto range = add.take_all_texts("body")) {
+      for (std::uint32_t i = 0; i < range->size(); ++i) {
+        body.emplace_back((*range)[i]);
+      }
+    }
+    EXPECT_EQ(body, c.body);
+    EXPECT_EQ(add.take_flag("pin"), c.pin);
+  }
+}
+
+TEST(TrailingList, DashWordsBeforeItsFirstWordAreOptions) {
+  expect_kinds({
+      {{"notes", "add", "t", "-x", "a"}, ErrorKind::UnknownArgument},
+      {{"notes", "add", "t", "--tag"}, ErrorKind::MissingValue},
+      {{"notes", "add", "t", "-h", "a"}, ErrorKind::HelpRequested},
+      {{"notes", "add", "t", "a", "\xFF"}, ErrorKind::InvalidUtf8},
+  });
+}
+
+TEST(Subcommands, AreNamedByTheirWordEvenWhenReachedByAlias) {
+  struct Case {
+    Words args;
+    std::string first;
+    std::optional<std::string> second;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob"}, "send", std::nullopt},
+      {{"deliver", "bob"}, "send", std::nullopt},
+      {{"-q", "deliver", "bob"}, "send", std::nullopt},
+      {{"dump"}, "dump", std::nullopt},
+      {{"notes", "rm", "4", "--reason", "old"}, "notes", "drop"},
+      {{"notes", "drop", "4", "--reason", "old"}, "notes", "drop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    EXPECT_EQ(parse.top().subcommand_word(), c.first);
+    cmdline::Matches* sub = parse.top().take_subcommand();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->subcommand_word(), c.second);
+  }
+}
+
+TEST(Subcommands, UnknownWordFails) {
+  expect_kinds({
+      {{"sned"}, ErrorKind::InvalidSubcommand},
+      {{"Send", "bob"}, ErrorKind::InvalidSubcommand},
+      {{"-q", "deliverr"}, ErrorKind::InvalidSubcommand},
+      {{"notes", "send"}, ErrorKind::InvalidSubcommand},
+      {{"notes", "ad", "t"}, ErrorKind::InvalidSubcommand},
+      {{""}, ErrorKind::InvalidSubcommand},
+  });
+}
+
+TEST(Subcommands, MissingOneFailsAfterHelpOnEmpty) {
+  struct Case {
+    Words args;
+    ErrorKind kind;
+    std::initializer_list<std::string_view> help_of;
+  };
+  const std::vector<Case> cases = {
+      {{}, ErrorKind::HelpOnMissingInput, {}},
+      {{"--"}, ErrorKind::HelpOnMissingInput, {}},
+      {{"notes"}, ErrorKind::HelpOnMissingInput, {"notes"}},
+      {{"notes", "--"}, ErrorKind::HelpOnMissingInput, {"notes"}},
+      {{"-q"}, ErrorKind::MissingSubcommand, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, c.kind));
+    if (cmdline::is_informational(c.kind)) {
+      EXPECT_EQ(parse.failure().rendered(), cmdline::render_help(parse.command(c.help_of)));
+    }
+  }
+}
+
+TEST(Help, AnswersForTheCommandItIsAskedOn) {
+  struct Case {
+    Words args;
+    std::initializer_list<std::string_view> help_of;
+  };
+  const std::vector<Case> cases = {
+      {{"-h"}, {}},
+      {{"--help"}, {}},
+      {{"-qh"}, {}},
+      {{"send", "-h"}, {"send"}},
+      {{"deliver", "bob", "--help"}, {"send"}},
+      {{"send", "-uh"}, {"send"}},
+      // Help wins over what is still missing or wrong further on.
+      {{"send", "--help", "--nope"}, {"send"}},
+      {{"notes", "drop", "--help"}, {"notes", "drop"}},
+      {{"dump", "-h"}, {"dump"}},
+      {{"help"}, {}},
+      {{"help", "send"}, {"send"}},
+      {{"help", "deliver"}, {"send"}},
+      {{"help", "dump"}, {"dump"}},
+      {{"help", "notes", "rm"}, {"notes", "drop"}},
+      {{"-q", "help", "notes"}, {"notes"}},
+      {{"notes", "help"}, {"notes"}},
+      {{"notes", "help", "add"}, {"notes", "add"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::HelpRequested));
+    EXPECT_EQ(parse.failure().rendered(), cmdline::render_help(parse.command(c.help_of)));
+  }
+}
+
+TEST(Help, HelpOfTheHelpCommand) {
+  for (const Words& args : {Words{"help", "help"}, Words{"notes", "help", "help"}}) {
+    SCOPED_TRACE(shown(args));
+    const Parse parse(args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::HelpRequested));
+    const auto& owner = parse.command({args.size() == 3 ? "notes" : ""}.size() == 0 ? {} : {});
+    (void)owner;
+  }
+}
+
+TEST(Help, UnknownWordAfterHelpFails) {
+  expect_kinds({
+      {{"help", "nope"}, ErrorKind::InvalidSubcommand},
+      {{"help", "send", "bob"}, ErrorKind::InvalidSubcommand},
+      {{"help", "notes", "nope"}, ErrorKind::InvalidSubcommand},
+      {{"help", "send", "help"}, ErrorKind::InvalidSubcommand},
+  });
+}
+
+TEST(Version, AnsweredOnlyWhereDeclared) {
+  for (const Words& args : {Words{"-V"}, Words{"--version"}, Words{"-qV"}, Words{"-q", "--version"}}) {
+    SCOPED_TRACE(shown(args));
+    const Parse parse(args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::VersionRequested));
+    EXPECT_EQ(parse.failure().message(), "tool 1.2.3");
+    EXPECT_EQ(parse.failure().rendered(), "tool 1.2.3\n");
+  }
+  expect_kinds({
+      {{"send", "bob", "--version"}, ErrorKind::UnknownArgument},
+      {{"send", "bob", "-V"}, ErrorKind::UnknownArgument},
+      {{"notes", "--version"}, ErrorKind::UnknownArgument},
+      {{"help", "--version"}, ErrorKind::InvalidSubcommand},
+  });
+}
+}  // namespace

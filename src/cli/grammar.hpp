@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cmdline/definition.hpp"
+
+namespace vesk::cli {
+
+// Gives the top-level command `vesk` its settings and all its subcommands.
+void declare_top_level(cmdline::Command& vesk);
+
+// Appends the 29 top-level subcommands, in order, to the top-level command.
+void declare_subcommands(cmdline::Command& vesk);
+
+// Appends the 16 subcommands of `live`, in order.
+void declare_live_subcommands(cmdline::Command& live);
+
+}  // namespace vesk::cli
