@@ -87,8 +87,8 @@ std::optional<ParseFailure> fill(const PathOrigin& origin, cmdline::Matches& lev
   return std::nullopt;
 }
 
-std::optional<ParseFailure> fill(const PathOrigin& origin, cmdline::Matches& level,
-                                 std::string_view id, TextList& out) {
+std::optional<ParseFailure> fill(const PathOrigin&, cmdline::Matches& level, std::string_view id,
+                                 TextList& out) {
   if (auto words = level.take_all_texts(id)) {
     out.reserve(words->size());
     for (std::uint32_t i = 0; i < words->size(); ++i) {
