@@ -8,7 +8,7 @@
 
 namespace cmdline {
 
-// "vesk send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
+// "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
 std::string render_usage(const Command& command);
 
 // The full help of a command, ending in a newline.

@@ -72,6 +72,11 @@ class Matcher {
     render_failure(failure, *command_, tip);
     return failure;
   }
+  Failure unexpected_flag_value(std::string_view value, std::string_view flag) const {
+    return fail(ErrorKind::UnexpectedFlagValue, "unexpected value " + quoted(value) + " for '" +
+                                                    std::string(flag) +
+                                                    "' found; no more were expected");
+  }
   Failure unknown_option(std::string_view word, std::string_view shown) const;
   std::string subcommand_tip(const Command& command, std::string_view word) const;
 
@@ -160,21 +165,22 @@ std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& 
       continue;
     }
     if (arg->kind() == ArgKind::Flag && equals != std::string_view::npos) {
-      return fail(ErrorKind::UnexpectedFlagValue,
-                  "unexpected value " + quoted(body.substr(equals + 1)) + " for '" +
-                      display_name(*arg) + "' found; no more were expected");
+      return unexpected_flag_value(body.substr(equals + 1), display_name(*arg));
     }
     return option_value(
         *arg, index,
         equals == std::string_view::npos ? std::nullopt : std::optional(2 + equals + 1));
   }
-  if (name == "help") {
-    return informational_failure(ErrorKind::HelpRequested, render_help(*command_));
+  const std::string_view typed = word.substr(0, 2 + name.size());
+  const bool help = name == "help";
+  if (help || (name == "version" && !command_->version_text().empty())) {
+    if (equals != std::string_view::npos) {
+      return unexpected_flag_value(body.substr(equals + 1), typed);
+    }
+    return help ? informational_failure(ErrorKind::HelpRequested, render_help(*command_))
+                : informational_failure(ErrorKind::VersionRequested, version_answer());
   }
-  if (name == "version" && !command_->version_text().empty()) {
-    return informational_failure(ErrorKind::VersionRequested, version_answer());
-  }
-  return unknown_option(word, word.substr(0, 2 + equals));
+  return unknown_option(word, typed);
 }
 
 std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t& index) {
@@ -188,11 +194,13 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
       }
     }
     if (found == nullptr) {
-      if (letter == 'h') {
-        return informational_failure(ErrorKind::HelpRequested, render_help(*command_));
-      }
-      if (letter == 'V' && !command_->version_text().empty()) {
-        return informational_failure(ErrorKind::VersionRequested, version_answer());
+      const bool help = letter == 'h';
+      if (help || (letter == 'V' && !command_->version_text().empty())) {
+        if (at + 1 < word.size() && word[at + 1] == '=') {
+          return unexpected_flag_value(word.substr(at + 2), std::string{'-', letter});
+        }
+        return help ? informational_failure(ErrorKind::HelpRequested, render_help(*command_))
+                    : informational_failure(ErrorKind::VersionRequested, version_answer());
       }
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
       return unknown_option(word, ascii ? std::string{'-', letter} : std::string(word));
@@ -204,9 +212,7 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
                           rest ? std::optional(at + 1 + (equals ? 1 : 0)) : std::nullopt);
     }
     if (at + 1 < word.size() && word[at + 1] == '=') {
-      return fail(ErrorKind::UnexpectedFlagValue,
-                  "unexpected value " + quoted(word.substr(at + 2)) + " for '" +
-                      display_name(*found) + "' found; no more were expected");
+      return unexpected_flag_value(word.substr(at + 2), display_name(*found));
     }
     if (auto failure = store(*found, {},
                              {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(at)})) {
@@ -337,7 +343,10 @@ std::string Matcher::subcommand_tip(const Command& command, std::string_view wor
         consider(sub->word());
       }
     }
-    consider("help");
+    // Reached through `help WORD...`, the command may have no subcommands and so no `help`.
+    if (command.has_subcommands()) {
+      consider("help");
+    }
   });
   if (similar.empty()) {
     return {};
@@ -558,7 +567,7 @@ std::optional<WordRange> Matches::take_all_texts(std::string_view id) {
     return std::nullopt;
   }
   slot->state = Slot::State::Taken;
-  return WordRange(*words_, slot->source.word, slot->count);
+  return WordRange(words_, slot->source.word, slot->count);
 }
 
 }  // namespace cmdline

@@ -27,14 +27,15 @@ struct PathValue {
 class WordRange {
  public:
   WordRange(const WordList& words, std::uint32_t first, std::uint32_t count)
-      : words_(&words), first_(first), count_(count) {}
+      : words_(words), first_(first), count_(count) {}
 
   std::uint32_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  std::string_view operator[](std::uint32_t index) const { return (*words_)[first_ + index]; }
+  std::string_view operator[](std::uint32_t index) const { return words_[first_ + index]; }
 
  private:
-  const WordList* words_;
+  // A copy of the view, not a pointer to it: callers often pass the list as a temporary.
+  WordList words_;
   std::uint32_t first_;
   std::uint32_t count_;
 };
@@ -54,7 +55,7 @@ struct Slot {
 class Matches {
  public:
   Matches(const Command& command, const WordList& words, Slot* slots)
-      : command_(&command), words_(&words), slots_(slots) {}
+      : command_(&command), words_(words), slots_(slots) {}
 
   const Command& command() const { return *command_; }
 
@@ -77,7 +78,7 @@ class Matches {
   Slot* take(std::string_view id, ValueType type, bool list);
 
   const Command* command_;
-  const WordList* words_;
+  WordList words_;  // a copy: the caller's list may have been a temporary
   Slot* slots_;
   Matches* sub_ = nullptr;
   bool sub_taken_ = false;
@@ -85,8 +86,9 @@ class Matches {
 };
 
 // Matches the words (the program name first) against a definition. Matches and their values
-// live in `arena` and point into `words`; both must outlive the result. Never prints, throws
-// for bad input or ends the process: every problem is a rendered failure.
+// live in `arena` and point into the words that `words` views (the list itself may be a
+// temporary); arena and words must outlive the result. Never prints, throws for bad input or
+// ends the process: every problem is a rendered failure.
 Result<Matches*> match(const Command& root, const WordList& words, Arena& arena);
 
 }  // namespace cmdline

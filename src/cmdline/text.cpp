@@ -104,6 +104,10 @@ NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
   if (negative || word.front() == '+') {
     word.remove_prefix(1);
   }
+  // A number takes one sign; the digits reader below would let a second `+` through.
+  if (!word.empty() && word.front() == '+') {
+    return NumberProblem::NotANumber;
+  }
   std::uint64_t magnitude = 0;
   switch (parse_unsigned64(word, magnitude)) {
     case NumberProblem::None:
@@ -132,7 +136,10 @@ void append_display_word(std::string& out, std::string_view word) {
   while (at < word.size()) {
     const auto byte = static_cast<unsigned char>(word[at]);
     const std::size_t length = utf8_sequence_length(word, at);
-    const bool control = byte < 0x20 || byte == 0x7F;
+    // C1 controls (U+0080..U+009F) count too: some terminals obey their one-character CSI.
+    const bool control =
+        byte < 0x20 || byte == 0x7F ||
+        (length == 2 && byte == 0xC2 && static_cast<unsigned char>(word[at + 1]) < 0xA0);
     if (length == 0 || control) {
       out += "\\x";
       out += hex[byte >> 4];

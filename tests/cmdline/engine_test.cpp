@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -21,6 +20,8 @@ using cmdline::ArgKind;
 using cmdline::ErrorKind;
 using cmdline::ValueType;
 using Words = std::vector<std::string>;
+// Subcommand words leading from the root to a command.
+using Path = std::vector<std::string_view>;
 
 // One of each thing the engine treats differently: aliases, a hidden command, nested
 // subcommands, every value type, defaults, a conflict, both kinds of restricting group and a
@@ -118,8 +119,7 @@ void build_grammar(cmdline::Definition& def) {
       .value_type(ValueType::Unsigned64)
       .required()
       .help("Number of the note");
-  drop.arg("reason").long_name("reason").value_name("TEXT").required().help(
-      "Why the note goes");
+  drop.arg("reason").long_name("reason").value_name("TEXT").required().help("Why the note goes");
 
   auto& dump = root.subcommand("dump").about("Write the raw store to a file").hidden();
   dump.arg("dest")
@@ -127,8 +127,11 @@ void build_grammar(cmdline::Definition& def) {
       .value_type(ValueType::Path)
       .default_value("store.dump")
       .help("Where to write");
-  dump.arg("raw").long_name("raw").kind(ArgKind::Flag).value_type(ValueType::Flag).help(
-      "Leave out the header");
+  dump.arg("raw")
+      .long_name("raw")
+      .kind(ArgKind::Flag)
+      .value_type(ValueType::Flag)
+      .help("Leave out the header");
 }
 
 // A fresh grammar matched against `tool` followed by the given words. The result points into
@@ -157,7 +160,7 @@ class Parse {
     }
     return *level;
   }
-  const cmdline::Command& command(std::initializer_list<std::string_view> path) const {
+  const cmdline::Command& command(const Path& path) const {
     const cmdline::Command* at = &def_.root();
     for (const std::string_view word : path) {
       at = at->find_subcommand(word);
@@ -183,16 +186,14 @@ std::string shown(const Words& args) {
   if (parse.ok()) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "failed with "
-                                       << cmdline::error_kind_name(parse.failure().kind())
-                                       << ":\n"
-                                       << parse.failure().rendered();
+  return ::testing::AssertionFailure()
+         << "failed with " << cmdline::error_kind_name(parse.failure().kind()) << ":\n"
+         << parse.failure().rendered();
 }
 
 ::testing::AssertionResult fails_with(const Parse& parse, ErrorKind kind) {
   if (parse.ok()) {
-    return ::testing::AssertionFailure()
-           << "matched; expected " << cmdline::error_kind_name(kind);
+    return ::testing::AssertionFailure() << "matched; expected " << cmdline::error_kind_name(kind);
   }
   if (parse.failure().kind() != kind) {
     return ::testing::AssertionFailure()
@@ -203,16 +204,16 @@ std::string shown(const Words& args) {
   return ::testing::AssertionSuccess();
 }
 
-struct KindCase {
+struct OutcomeCase {
   Words args;
-  ErrorKind kind;
+  std::optional<ErrorKind> kind;  // nothing: the words match
 };
 
-void expect_kinds(const std::vector<KindCase>& cases) {
-  for (const KindCase& c : cases) {
+void expect_outcomes(const std::vector<OutcomeCase>& cases) {
+  for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(shown(c.args));
     const Parse parse(c.args);
-    EXPECT_TRUE(fails_with(parse, c.kind));
+    EXPECT_TRUE(c.kind ? fails_with(parse, *c.kind) : matched(parse));
   }
 }
 
@@ -286,7 +287,7 @@ TEST(Options, ValueWordsAreTakenAsTheyStand) {
 }
 
 TEST(Options, ValueMissingWhenLastOrFollowedByADashWord) {
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--timeout"}, ErrorKind::MissingValue},
       {{"send", "bob", "-t"}, ErrorKind::MissingValue},
       {{"send", "bob", "-ut"}, ErrorKind::MissingValue},
@@ -299,7 +300,7 @@ TEST(Options, ValueMissingWhenLastOrFollowedByADashWord) {
 }
 
 TEST(Options, FlagsRefuseAValue) {
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--urgent=yes"}, ErrorKind::UnexpectedFlagValue},
       {{"send", "bob", "--urgent="}, ErrorKind::UnexpectedFlagValue},
       {{"send", "bob", "-u=yes"}, ErrorKind::UnexpectedFlagValue},
@@ -311,7 +312,7 @@ TEST(Options, FlagsRefuseAValue) {
 }
 
 TEST(Options, EmptyValueIsJudgedByItsType) {
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--timeout="}, ErrorKind::ValueValidation},
       {{"send", "bob", "--timeout", ""}, ErrorKind::ValueValidation},
       {{"send", "bob", "-t="}, ErrorKind::ValueValidation},
@@ -323,7 +324,7 @@ TEST(Options, EmptyValueIsJudgedByItsType) {
 }
 
 TEST(Options, RepeatedArgumentFails) {
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--timeout", "1", "--timeout", "2"}, ErrorKind::RepeatedArgument},
       {{"send", "bob", "-t1", "--timeout=1"}, ErrorKind::RepeatedArgument},
       {{"send", "bob", "--urgent", "--urgent"}, ErrorKind::RepeatedArgument},
@@ -360,7 +361,7 @@ TEST(Positionals, DoubleDashEndsOptionsAndALoneDashIsAWord) {
 }
 
 TEST(Positionals, UndeclaredWordsAreUnknown) {
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--nope"}, ErrorKind::UnknownArgument},
       {{"send", "bob", "--nope=1"}, ErrorKind::UnknownArgument},
       {{"send", "bob", "-x"}, ErrorKind::UnknownArgument},
@@ -413,7 +414,7 @@ TEST(TrailingList, TakesEveryWordFromItsFirstOn) {
 }
 
 TEST(TrailingList, DashWordsBeforeItsFirstWordAreOptions) {
-  expect_kinds({
+  expect_outcomes({
       {{"notes", "add", "t", "-x", "a"}, ErrorKind::UnknownArgument},
       {{"notes", "add", "t", "--tag"}, ErrorKind::MissingValue},
       {{"notes", "add", "t", "-h", "a"}, ErrorKind::HelpRequested},
@@ -447,7 +448,7 @@ TEST(Subcommands, AreNamedByTheirWordEvenWhenReachedByAlias) {
 }
 
 TEST(Subcommands, UnknownWordFails) {
-  expect_kinds({
+  expect_outcomes({
       {{"sned"}, ErrorKind::InvalidSubcommand},
       {{"Send", "bob"}, ErrorKind::InvalidSubcommand},
       {{"-q", "deliverr"}, ErrorKind::InvalidSubcommand},
@@ -461,7 +462,7 @@ TEST(Subcommands, MissingOneFailsAfterHelpOnEmpty) {
   struct Case {
     Words args;
     ErrorKind kind;
-    std::initializer_list<std::string_view> help_of;
+    Path help_of;
   };
   const std::vector<Case> cases = {
       {{}, ErrorKind::HelpOnMissingInput, {}},
@@ -483,7 +484,7 @@ TEST(Subcommands, MissingOneFailsAfterHelpOnEmpty) {
 TEST(Help, AnswersForTheCommandItIsAskedOn) {
   struct Case {
     Words args;
-    std::initializer_list<std::string_view> help_of;
+    Path help_of;
   };
   const std::vector<Case> cases = {
       {{"-h"}, {}},
@@ -516,7 +517,7 @@ TEST(Help, AnswersForTheCommandItIsAskedOn) {
 TEST(Help, HelpOfTheHelpCommand) {
   struct Case {
     Words args;
-    std::initializer_list<std::string_view> owner;
+    Path owner;
   };
   const std::vector<Case> cases = {
       {{"help", "help"}, {}},
@@ -532,7 +533,7 @@ TEST(Help, HelpOfTheHelpCommand) {
 }
 
 TEST(Help, UnknownWordAfterHelpFails) {
-  expect_kinds({
+  expect_outcomes({
       {{"help", "nope"}, ErrorKind::InvalidSubcommand},
       {{"help", "send", "bob"}, ErrorKind::InvalidSubcommand},
       {{"help", "notes", "nope"}, ErrorKind::InvalidSubcommand},
@@ -541,17 +542,362 @@ TEST(Help, UnknownWordAfterHelpFails) {
 }
 
 TEST(Version, AnsweredOnlyWhereDeclared) {
-  for (const Words& args : {Words{"-V"}, Words{"--version"}, Words{"-qV"}, Words{"-q", "--version"}}) {
+  for (const Words& args :
+       {Words{"-V"}, Words{"--version"}, Words{"-qV"}, Words{"-q", "--version"}}) {
     SCOPED_TRACE(shown(args));
     const Parse parse(args);
     ASSERT_TRUE(fails_with(parse, ErrorKind::VersionRequested));
     EXPECT_EQ(parse.failure().message(), "tool 1.2.3");
     EXPECT_EQ(parse.failure().rendered(), "tool 1.2.3\n");
   }
-  expect_kinds({
+  expect_outcomes({
       {{"send", "bob", "--version"}, ErrorKind::UnknownArgument},
       {{"send", "bob", "-V"}, ErrorKind::UnknownArgument},
       {{"notes", "--version"}, ErrorKind::UnknownArgument},
   });
 }
+
+TEST(Required, EveryMissingArgumentIsNamed) {
+  struct Case {
+    Words args;
+    std::vector<std::string> named;
+    std::vector<std::string> not_named;
+  };
+  const std::vector<Case> cases = {
+      {{"send"}, {"<TARGET>"}, {"[FROM]", "--timeout"}},
+      {{"notes", "drop"}, {"<ID>", "--reason <TEXT>"}, {}},
+      {{"notes", "rm", "--reason", "old"}, {"<ID>"}, {"--reason"}},
+      {{"notes", "rm", "4"}, {"--reason <TEXT>"}, {"<ID>"}},
+      {{"notes", "add", "--pin"}, {"<TITLE>"}, {"WORDS", "--priority"}},
+      // A required group asks for one of its members.
+      {{"list", "--all"}, {"--long", "--brief"}, {"--all"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::MissingRequiredArgument));
+    const std::string_view message = parse.failure().message();
+    for (const std::string& name : c.named) {
+      EXPECT_NE(message.find(name), std::string_view::npos) << name;
+    }
+    for (const std::string& name : c.not_named) {
+      EXPECT_EQ(message.find(name), std::string_view::npos) << name;
+    }
+  }
+}
+
+TEST(Conflicts, FailInEitherOrderAndNamesTheLaterWordFirst) {
+  struct Case {
+    Words args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--now", "-t", "5"},
+       "the argument '--timeout <TIMEOUT>' cannot be used with '--now'"},
+      {{"send", "-t5", "bob", "--now"},
+       "the argument '--now' cannot be used with '--timeout <TIMEOUT>'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::ArgumentConflict));
+    EXPECT_EQ(parse.failure().message(), c.message);
+  }
+}
+
+TEST(Conflicts, GroupsRestrictOnlyWhenAskedTo) {
+  expect_outcomes({
+      // The conflicting option only has its default, which is not a use of it.
+      {{"send", "bob", "--now"}, std::nullopt},
+      // The default group of `send` holds both positionals.
+      {{"send", "bob", "ann"}, std::nullopt},
+      {{"list", "--all", "--mine", "--long"}, ErrorKind::ArgumentConflict},
+      {{"list", "--mine", "-l", "--all"}, ErrorKind::ArgumentConflict},
+      {{"list", "-al"}, std::nullopt},
+      {{"list", "--long"}, std::nullopt},
+      {{"list", "--mine", "--long", "--brief"}, std::nullopt},
+      {{"list", "--mine"}, ErrorKind::MissingRequiredArgument},
+  });
+}
+
+struct NumberCase {
+  std::string word;
+  std::optional<std::uint64_t> value;  // nothing: the word is refused
+};
+
+void expect_numbers(const std::string& option, const std::vector<NumberCase>& cases) {
+  for (const NumberCase& c : cases) {
+    const Words args = {"send", "bob", "--" + option + "=" + c.word};
+    SCOPED_TRACE(shown(args));
+    Parse parse(args);
+    if (!c.value) {
+      EXPECT_TRUE(fails_with(parse, ErrorKind::ValueValidation));
+      continue;
+    }
+    ASSERT_TRUE(matched(parse));
+    cmdline::Matches& send = parse.leaf();
+    if (option == "timeout") {
+      EXPECT_EQ(send.take_unsigned64(option), c.value);
+    } else {
+      EXPECT_EQ(std::optional<std::uint64_t>(send.take_unsigned32(option)), c.value);
+    }
+  }
+}
+
+TEST(Values, Unsigned64) {
+  expect_numbers("timeout", {
+                                {"0", 0},
+                                {"007", 7},
+                                {"+5", 5},
+                                {"18446744073709551615", 18446744073709551615U},
+                                {"0000018446744073709551615", 18446744073709551615U},
+                                {"18446744073709551616", std::nullopt},
+                                {"99999999999999999999", std::nullopt},
+                                {"1.5", std::nullopt},
+                                {"0x10", std::nullopt},
+                                {"1_000", std::nullopt},
+                                {"1e3", std::nullopt},
+                                {"-1", std::nullopt},
+                                {"-0", std::nullopt},
+                                {" 5", std::nullopt},
+                                {"5 ", std::nullopt},
+                                {"+", std::nullopt},
+                                {"++1", std::nullopt},
+                                {"+-1", std::nullopt},
+                                {"", std::nullopt},
+                                {"\xEF\xBC\x95", std::nullopt},  // a full-width digit
+                            });
+}
+
+TEST(Values, Unsigned32) {
+  expect_numbers("retries", {
+                                {"0", 0},
+                                {"007", 7},
+                                {"+4294967295", 4294967295U},
+                                {"000004294967295", 4294967295U},
+                                {"4294967296", std::nullopt},
+                                {"9223372036854775808", std::nullopt},
+                                {"18446744073709551616", std::nullopt},
+                                {"-1", std::nullopt},
+                                {"++1", std::nullopt},
+                                {"-+1", std::nullopt},
+                                {"-+0", std::nullopt},
+                                {"+-1", std::nullopt},
+                                {"--1", std::nullopt},
+                                {"+", std::nullopt},
+                                {"-", std::nullopt},
+                                {"1.0", std::nullopt},
+                                {"", std::nullopt},
+                            });
+}
+
+TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
+  struct Case {
+    Words args;
+    std::string id;
+    std::string bytes;
+    std::uint32_t word;    // counted from the program word
+    std::uint32_t offset;  // into that word
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--out=r\xFF.txt"}, "out", "r\xFF.txt", 3, 6},
+      {{"send", "bob", "--out", "-"}, "out", "-", 4, 0},
+      {{"send", "-o", "r", "bob"}, "out", "r", 3, 0},
+      {{"send", "bob", "-or"}, "out", "r", 3, 2},
+      {{"send", "bob", "-uo=r"}, "out", "r", 3, 4},
+      {{"dump", "\xFF\xFE/\x01"}, "dest", "\xFF\xFE/\x01", 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Parse parse(c.args);
+    ASSERT_TRUE(matched(parse));
+    const std::optional<cmdline::PathValue> path = parse.leaf().take_path(c.id);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->bytes, c.bytes);
+    ASSERT_TRUE(path->source.has_value());
+    EXPECT_EQ(path->source->word, c.word);
+    EXPECT_EQ(path->source->offset, c.offset);
+  }
+}
+
+TEST(Values, TextMustBeUtf8) {
+  expect_outcomes({
+      {{"send", "\xFF"}, ErrorKind::InvalidUtf8},
+      {{"send", "bob", "--subject=\xC3\x28"}, ErrorKind::InvalidUtf8},
+      {{"send", "bob", "-m", "\xED\xA0\x80"}, ErrorKind::InvalidUtf8},   // a surrogate
+      {{"send", "bob", "\xC0\xAF"}, ErrorKind::InvalidUtf8},             // overlong
+      {{"send", "bob", "\xF4\x90\x80\x80"}, ErrorKind::InvalidUtf8},     // past U+10FFFF
+      {{"send", "bob", "ann\xE2\x82"}, ErrorKind::InvalidUtf8},          // cut short
+      {{"send", "bob", "abcdefgh\xFF"}, ErrorKind::InvalidUtf8},         // after a clean block
+      {{"send", "bob", "abcdefghijklmno\xC3"}, ErrorKind::InvalidUtf8},  // at the very end
+      {{"send", "h\xC3\xA9llo", "\xF0\x9D\x84\x9E"}, std::nullopt},
+      {{"dump", "\xFF"}, std::nullopt},
+  });
+}
+
+TEST(Values, DefaultsPassTheCheckAsIfTyped) {
+  struct Case {
+    std::string text;
+    std::optional<std::uint64_t> value;  // nothing: the default is refused
+  };
+  const std::vector<Case> cases = {{"+007", 7}, {"soon", std::nullopt}, {"", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    cmdline::Definition def("tool");
+    def.root()
+        .arg("wait")
+        .long_name("wait")
+        .value_type(ValueType::Unsigned64)
+        .default_value(c.text);
+    const std::vector<std::string_view> words = {"tool"};
+    auto result = cmdline::match(
+        def.root(), cmdline::WordList(std::span<const std::string_view>(words)), def.arena());
+    if (!c.value) {
+      ASSERT_FALSE(result.has_value());
+      EXPECT_EQ(result.error().kind(), ErrorKind::ValueValidation);
+      continue;
+    }
+    ASSERT_TRUE(result.has_value()) << result.error().rendered();
+    EXPECT_EQ(result.value()->take_unsigned64("wait"), c.value);
+  }
+}
+
+TEST(Values, DefaultPathHasNoSource) {
+  Parse parse({"dump"});
+  ASSERT_TRUE(matched(parse));
+  const std::optional<cmdline::PathValue> path = parse.leaf().take_path("dest");
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(path->bytes, "store.dump");
+  EXPECT_FALSE(path->source.has_value());
+}
+
+TEST(Matches, EachValueIsTakenOnce) {
+  Parse parse({"deliver", "bob", "-u", "--retries", "2"});
+  ASSERT_TRUE(matched(parse));
+  cmdline::Matches& top = parse.top();
+  EXPECT_EQ(top.take_flag("quiet"), false);
+  cmdline::Matches* send = top.take_subcommand();
+  ASSERT_NE(send, nullptr);
+  EXPECT_EQ(top.take_subcommand(), nullptr);
+
+  EXPECT_EQ(send->take_text("target"), "bob");
+  EXPECT_EQ(send->take_text("target"), std::nullopt);
+  EXPECT_EQ(send->take_text("from"), std::nullopt);
+  EXPECT_EQ(send->take_flag("urgent"), true);
+  EXPECT_EQ(send->take_flag("urgent"), std::nullopt);
+  EXPECT_EQ(send->take_flag("now"), false);
+  EXPECT_EQ(send->take_flag("now"), std::nullopt);
+  EXPECT_EQ(send->take_unsigned64("timeout"), 500U);
+  EXPECT_EQ(send->take_unsigned64("timeout"), std::nullopt);
+  EXPECT_EQ(send->take_unsigned32("retries"), 2U);
+  EXPECT_EQ(send->take_unsigned32("retries"), std::nullopt);
+  EXPECT_EQ(send->take_path("out"), std::nullopt);
+  EXPECT_EQ(send->take_text("no-such-id"), std::nullopt);
+}
+
+TEST(Matches, TrailingListIsTakenOnce) {
+  Parse parse({"notes", "add", "t", "a", "b"});
+  ASSERT_TRUE(matched(parse));
+  cmdline::Matches& add = parse.leaf();
+  const auto body = add.take_all_texts("body");
+  ASSERT_TRUE(body.has_value());
+  EXPECT_EQ(body->size(), 2U);
+  EXPECT_EQ(add.take_all_texts("body"), std::nullopt);
+}
+
+TEST(Failures, TipNamesTheClosestVisibleWord) {
+  struct Case {
+    Words args;
+    std::string tip;  // empty: no tip
+  };
+  const std::vector<Case> cases = {
+      {{"sned"}, "a similar subcommand exists: 'send'"},
+      {{"lsit"}, "a similar subcommand exists: 'list'"},
+      {{"hlep"}, "a similar subcommand exists: 'help'"},
+      {{"notes", "ad", "t"}, "a similar subcommand exists: 'add'"},
+      {{"help", "sned"}, "a similar subcommand exists: 'send'"},
+      {{"dum"}, ""},                   // only a hidden command is close
+      {{"delivr", "bob"}, ""},         // only an alias is close
+      {{"help", "send", "hepl"}, ""},  // `send` has no subcommands, so no `help` either
+      {{"send", "bob", "--timout", "5"}, "a similar argument exists: '--timeout'"},
+      {{"send", "bob", "--hlep"}, "a similar argument exists: '--help'"},
+      {{"--verison"}, "a similar argument exists: '--version'"},
+      {{"send", "bob", "ann", "--verison"}, ""},
+      {{"send", "-x"}, "to pass '-x' as a value, use '-- -x'"},
+      {{"send", "bob", "ann", "-x"}, ""},
+      {{"send", "bob", "--subject", "-x"}, "to pass '-x' as the value, use '--subject=-x'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_FALSE(parse.ok());
+    EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+TEST(Failures, TypedWordsCannotDriveTheTerminal) {
+  struct Case {
+    std::string word;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"\x1B[31m", "\\x1B[31m"},
+      {"a\nb", "a\\x0Ab"},
+      {"\x7F", "\\x7F"},
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},  // the one-byte form of ESC [
+      {"\xFF", "\\xFF"},
+      {"h\xC3\xA9", "h\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const Parse parse({c.word});
+    ASSERT_TRUE(fails_with(parse, ErrorKind::InvalidSubcommand));
+    EXPECT_EQ(parse.failure().message(), "unrecognized subcommand '" + c.shown + "'");
+  }
+}
+
+TEST(Golden, HelpAndFailureTextsAreAsRecorded) {
+  struct Case {
+    std::string file;
+    Words args;
+  };
+  const std::vector<Case> cases = {
+      {"help_root.txt", {"--help"}},
+      {"help_send.txt", {"send", "-h"}},
+      {"help_notes.txt", {"notes"}},
+      {"help_notes_add.txt", {"help", "notes", "add"}},
+      {"help_hidden_dump.txt", {"help", "dump"}},
+      {"help_help.txt", {"help", "help"}},
+      {"error_unknown_subcommand.txt", {"sned"}},
+      {"error_unknown_option.txt", {"send", "bob", "--timout", "5"}},
+      {"error_missing_value.txt", {"send", "bob", "--subject", "-x"}},
+      {"error_invalid_number.txt", {"send", "bob", "--timeout", "1.5"}},
+      {"error_invalid_utf8.txt", {"send", "bob", "--subject", "caf\xE9"}},
+      {"error_conflict.txt", {"send", "bob", "-t", "5", "--now"}},
+      {"error_missing_required.txt", {"notes", "drop"}},
+      {"error_missing_subcommand.txt", {"-q"}},
+  };
+  // Regenerating is opt-in so that a changed layout shows up as a diff of these files.
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  const bool rewrite = update != nullptr && std::string_view(update) == "1";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Parse parse(c.args);
+    ASSERT_FALSE(parse.ok());
+    const std::string_view actual = parse.failure().rendered();
+    const std::filesystem::path path = std::filesystem::path(ENGINE_GOLDEN_DIR) / c.file;
+    if (rewrite) {
+      std::ofstream out(path, std::ios::binary);
+      out << actual;
+      EXPECT_TRUE(out.good()) << "cannot write " << path;
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(expected, actual) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+  }
+}
+
 }  // namespace
