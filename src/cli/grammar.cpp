@@ -56,56 +56,77 @@ struct ArgumentShape<TextList> {
   static constexpr bool optional = true;
 };
 
+template <class Field>
+constexpr bool is_argument = !std::is_same_v<typename Field::ValueType, LiveCommands>;
+
 template <class Record, class Value>
-void declare_field(cmdline::Command& command, const declare::Field<Record, Value>& field) {
+constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field) {
   using Shape = ArgumentShape<Value>;
   const declare::Details& details = field.details;
-  cmdline::Arg& arg = command.arg(field.id)
-                          .value_type(Shape::type)
-                          .kind(Shape::kind)
-                          .value_name(field.placeholder)
-                          .long_name(field.long_name)
-                          .short_name(details.short_name)
-                          .help(details.help);
-  if (!details.default_value.empty()) {
-    arg.default_value(details.default_value);
-  }
-  arg.required(!Shape::optional && details.default_value.empty());
-  if (!details.conflicts_with.empty()) {
-    arg.conflicts_with(details.conflicts_with);
-  }
+  const bool has_default = !details.default_value.empty();
+  return {.id = field.id,
+          .value_name = field.placeholder,
+          .long_name = field.long_name,
+          .help = details.help,
+          .default_text = details.default_value,
+          .conflicts = details.conflicts_with.empty()
+                           ? std::span<const std::string_view>()
+                           : std::span<const std::string_view>(&details.conflicts_with, 1),
+          .short_name = details.short_name,
+          .has_default = has_default,
+          .required = !Shape::optional && !has_default,
+          .type = Shape::type,
+          .kind = Shape::kind};
 }
 
+// What a record declares, turned at compile time into the tables the engine takes, so that
+// each parse only attaches finished tables instead of assembling them.
 template <class Record>
-void declare_field(cmdline::Command& command, const declare::Field<Record, LiveCommands>&) {
-  command.group(Record::declaration().info.name);
-  declare_live_subcommands(command);
-  command.subcommand_required().help_on_empty();
-}
+struct DeclaredArguments {
+  static constexpr auto declaration = Record::declaration();
+
+  static constexpr std::size_t count = std::apply(
+      [](const auto&... field) {
+        return (std::size_t{is_argument<std::decay_t<decltype(field)>>} + ... + 0);
+      },
+      declaration.fields);
+
+  template <class Item, class Make>
+  static constexpr std::array<Item, count> collect(Make make) {
+    std::array<Item, count> items{};
+    std::size_t next = 0;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<std::decay_t<decltype(field)>>) {
+        items[next++] = make(field);
+      }
+      return true;
+    });
+    return items;
+  }
+
+  static constexpr auto specs =
+      collect<cmdline::Arg>([](const auto& field) { return argument_spec(field); });
+  static constexpr auto ids = collect<std::string_view>([](const auto& field) { return field.id; });
+  // Named after the record, holding every argument, restricting nothing.
+  static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
+};
 
 template <class Record>
 void declare_command(cmdline::Command& parent) {
-  constexpr auto declaration = Record::declaration();
-  cmdline::Command& command = parent.subcommand(declaration.info.word);
-  bool has_arguments = false;
-  declare::each_field(declaration, [&](const auto& field) {
-    has_arguments = has_arguments || field.form != declare::Form::Subcommands;
-    return true;
-  });
-  if (has_arguments) {
-    cmdline::Group& group = command.group(declaration.info.name);
-    declare::each_field(declaration, [&](const auto& field) {
-      group.member(field.id);
-      return true;
-    });
+  using Arguments = DeclaredArguments<Record>;
+  constexpr const auto& info = Arguments::declaration.info;
+  cmdline::Command& command = parent.subcommand(info.word);
+  if constexpr (Arguments::count > 0) {
+    command.groups(Arguments::group).args(Arguments::specs);
   }
-  declare::each_field(declaration, [&](const auto& field) {
-    declare_field(command, field);
-    return true;
-  });
-  command.about(declaration.info.about).hidden(declaration.info.hidden);
-  if (!declaration.info.alias.empty()) {
-    command.alias(declaration.info.alias);
+  if constexpr (std::is_same_v<Record, Commands::Live>) {
+    command.groups(Arguments::group);
+    declare_live_subcommands(command);
+    command.subcommand_required().help_on_empty();
+  }
+  command.about(info.about).hidden(info.hidden);
+  if (!info.alias.empty()) {
+    command.alias(info.alias);
   }
 }
 
@@ -120,7 +141,8 @@ void declare_all(cmdline::Command& parent) {
 }  // namespace
 
 void declare_top_level(cmdline::Command& vesk) {
-  vesk.group("Cli");
+  static constexpr cmdline::Group cli_group[] = {{.name = "Cli"}};
+  vesk.groups(cli_group);
   declare_subcommands(vesk);
   vesk.about(program_about).version(program_version).help_on_empty();
 }

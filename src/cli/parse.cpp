@@ -99,70 +99,52 @@ std::optional<ParseFailure> fill(const PathOrigin&, cmdline::Matches& level, std
 }
 
 template <class Set>
-cmdline::Result<Set> extract_set(const PathOrigin& origin, cmdline::Matches& level);
+std::optional<ParseFailure> fill_set(const PathOrigin& origin, cmdline::Matches& level, Set& out);
 
 std::optional<ParseFailure> fill(const PathOrigin& origin, cmdline::Matches& level,
                                  std::string_view, LiveCommands& out) {
-  auto live = extract_set<LiveCommands>(origin, level);
-  if (!live) {
-    return std::move(live).error();
-  }
-  out = std::move(live).value();
-  return std::nullopt;
+  return fill_set(origin, level, out);
 }
 
 template <class Record>
-cmdline::Result<Record> extract_record(const PathOrigin& origin, cmdline::Matches& level) {
-  Record record{};
+std::optional<ParseFailure> fill_record(const PathOrigin& origin, cmdline::Matches& level,
+                                        Record& record) {
+  static constexpr auto declaration = Record::declaration();
   std::optional<ParseFailure> failure;
-  declare::each_field(Record::declaration(), [&](const auto& field) {
+  declare::each_field(declaration, [&](const auto& field) {
     failure = fill(origin, level, field.id, record.*field.member);
     return !failure;
   });
-  if (failure) {
-    return std::move(*failure);
-  }
-  return record;
+  return failure;
 }
 
+// Fills `out` in place with the record of the matched subcommand: records are filled where
+// they will be returned instead of being moved up level by level.
 template <class Set>
-cmdline::Result<Set> extract_set(const PathOrigin& origin, cmdline::Matches& level) {
+std::optional<ParseFailure> fill_set(const PathOrigin& origin, cmdline::Matches& level, Set& out) {
   const std::optional<std::string_view> word = level.subcommand_word();
   cmdline::Matches* sub = level.take_subcommand();
   if (!word || sub == nullptr) {
     return ParseFailure(ErrorKind::MissingSubcommand,
                         "a subcommand is required but one was not provided");
   }
-  std::optional<cmdline::Result<Set>> found;
+  bool found = false;
+  std::optional<ParseFailure> failure;
   declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
     using Record = typename decltype(alternative)::type;
-    if (Record::declaration().info.word != *word) {
+    static constexpr std::string_view record_word = Record::declaration().info.word;
+    if (record_word != *word) {
       return true;
     }
-    auto record = extract_record<Record>(origin, *sub);
-    if (record) {
-      found.emplace(Set{std::move(record).value()});
-    } else {
-      found.emplace(std::move(record).error());
-    }
+    found = true;
+    failure = fill_record(origin, *sub, out.value.template emplace<Record>());
     return false;
   });
   if (!found) {
     return ParseFailure(ErrorKind::InvalidSubcommand,
                         "the subcommand '" + std::string(*word) + "' wasn't recognized");
   }
-  return std::move(*found);
-}
-
-cmdline::Result<Cli> extract_cli(const PathOrigin& origin, cmdline::Matches& top) {
-  if (!top.subcommand_word()) {
-    return Cli{};
-  }
-  auto commands = extract_set<Commands>(origin, top);
-  if (!commands) {
-    return std::move(commands).error();
-  }
-  return Cli{std::move(commands).value()};
+  return failure;
 }
 
 }  // namespace
@@ -174,14 +156,18 @@ ParseResult parse_words(const cmdline::WordList& words, const PathOrigin& origin
   if (!matched) {
     return std::move(matched).error();
   }
-  auto cli = extract_cli(origin, *matched.value());
-  if (!cli) {
-    // Only the top level is named in the rendering: the definition that matched is gone.
-    cmdline::Definition fresh("vesk");
-    declare_top_level(fresh.root());
-    cmdline::render_failure(cli.error(), fresh.root());
+  ParseResult result = Cli{};
+  cmdline::Matches& top = *matched.value();
+  if (top.subcommand_word()) {
+    if (auto failure = fill_set(origin, top, result.value().command.emplace())) {
+      // Only the top level is named in the rendering: the definition that matched is gone.
+      cmdline::Definition fresh("vesk");
+      declare_top_level(fresh.root());
+      cmdline::render_failure(*failure, fresh.root());
+      return std::move(*failure);
+    }
   }
-  return cli;
+  return result;
 }
 
 ParseResult parse_command_line(std::span<const std::string_view> words) {

@@ -1,39 +1,41 @@
 #include "cmdline/definition.hpp"
 
+#include <algorithm>
+
 namespace cmdline {
-Arg& Arg::conflicts_with(std::string_view other_id) {
-  conflicts_ = arena_->make<WordLink>(WordLink{other_id, conflicts_});
-  return *this;
-}
 
-Group& Group::member(std::string_view id) {
-  auto* link = arena_->make<WordLink>(WordLink{id, nullptr});
-  if (last_member_ == nullptr) {
-    members_ = link;
-  } else {
-    last_member_->next = link;
+Arena::~Arena() {
+  while (chunks_ != nullptr) {
+    Chunk* previous = chunks_->previous;
+    ::operator delete (chunks_, std::align_val_t{alignof(std::max_align_t)});
+    chunks_ = previous;
   }
-  last_member_ = link;
-  return *this;
 }
 
+void* Arena::allocate_in_new_chunk(std::size_t size, std::size_t alignment) {
+  constexpr std::size_t header = alignof(std::max_align_t);
+  static_assert(sizeof(Chunk) <= header);
+  const std::size_t capacity = std::max(size + alignment, inline_bytes);
+  void* memory = ::operator new (header + capacity, std::align_val_t{alignof(std::max_align_t)});
+  chunks_ = ::new (memory) Chunk{chunks_};
+  base_ = static_cast<std::byte*>(memory) + header;
+  used_ = 0;
+  capacity_ = capacity;
+  return allocate(size, alignment);
+}
 Command& Command::alias(std::string_view word) {
   aliases_ = arena_->make<WordLink>(WordLink{word, aliases_});
   return *this;
 }
 
-Arg& Command::arg(std::string_view id) {
-  auto* created = arena_->make<Arg>(*arena_, id, arg_count_++);
-  (last_arg_ == nullptr ? first_arg_ : last_arg_->next_) = created;
-  last_arg_ = created;
-  return *created;
+ArgBuilder Command::arg(std::string_view id) {
+  args_.append(*arena_, Arg{.id = id});
+  return ArgBuilder(*this, args_.items().size() - 1);
 }
 
-Group& Command::group(std::string_view name) {
-  auto* created = arena_->make<Group>(*arena_, name);
-  (last_group_ == nullptr ? first_group_ : last_group_->next_) = created;
-  last_group_ = created;
-  return *created;
+GroupBuilder Command::group(std::string_view name, std::span<const std::string_view> members) {
+  groups_.append(*arena_, Group{.name = name, .members = members});
+  return GroupBuilder(*this, groups_.items().size() - 1);
 }
 
 Command& Command::subcommand(std::string_view word) {
@@ -44,9 +46,9 @@ Command& Command::subcommand(std::string_view word) {
 }
 
 const Arg* Command::find_arg(std::string_view id) const {
-  for (const Arg* arg = first_arg_; arg != nullptr; arg = arg->next()) {
-    if (arg->id() == id) {
-      return arg;
+  for (const Arg& arg : args_.items()) {
+    if (arg.id == id) {
+      return &arg;
     }
   }
   return nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -18,25 +19,26 @@ enum class ArgKind : std::uint8_t { Single, Flag, TrailingList };
 
 // Storage for one definition and the matches made against it. Definitions are rebuilt for
 // every parse, so nodes are bump-allocated from an inline buffer and never freed one by one;
-// only a definition larger than the buffer reaches the heap.
+// only a definition larger than the buffer reaches the heap, in chunks freed with the arena.
 class Arena {
  public:
   static constexpr std::size_t inline_bytes = 24 * 1024;
 
-  Arena() : resource_(buffer_.data(), buffer_.size(), std::pmr::new_delete_resource()) {}
+  Arena() = default;
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
+  ~Arena();
 
   template <class T, class... Args>
   T* make(Args&&... args) {
     static_assert(std::is_trivially_destructible_v<T>, "arena objects are never destroyed");
-    return ::new (resource_.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    return ::new (allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
   }
 
   template <class T>
   T* make_array(std::size_t count) {
     static_assert(std::is_trivially_destructible_v<T>, "arena objects are never destroyed");
-    auto* items = static_cast<T*>(resource_.allocate(sizeof(T) * count, alignof(T)));
+    auto* items = static_cast<T*>(allocate(sizeof(T) * count, alignof(T)));
     for (std::size_t i = 0; i < count; ++i) {
       ::new (items + i) T();
     }
@@ -44,110 +46,148 @@ class Arena {
   }
 
  private:
-  alignas(std::max_align_t) std::array<std::byte, inline_bytes> buffer_;
-  std::pmr::monotonic_buffer_resource resource_;
+  struct Chunk {
+    Chunk* previous;
+  };
+
+  void* allocate(std::size_t size, std::size_t alignment) {
+    const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
+    if (start + size <= capacity_) {
+      used_ = start + size;
+      return base_ + start;
+    }
+    return allocate_in_new_chunk(size, alignment);
+  }
+  void* allocate_in_new_chunk(std::size_t size, std::size_t alignment);
+
+  alignas(std::max_align_t) std::byte buffer_[inline_bytes];
+  std::byte* base_ = buffer_;
+  std::size_t used_ = 0;
+  std::size_t capacity_ = inline_bytes;
+  Chunk* chunks_ = nullptr;
 };
 
-// A singly linked list of words kept in the arena (aliases, conflicts, group members).
+// A singly linked list of words kept in the arena (aliases).
 struct WordLink {
   std::string_view word;
   const WordLink* next = nullptr;
 };
 
-class Command;
-
-class Arg {
- public:
-  Arg(Arena& arena, std::string_view id, std::uint16_t index)
-      : arena_(&arena), id_(id), index_(index) {}
-
-  Arg& value_name(std::string_view name) { return set(value_name_, name); }
-  Arg& long_name(std::string_view name) { return set(long_name_, name); }
-  Arg& short_name(char letter) { return set(short_name_, letter); }
-  Arg& help(std::string_view text) { return set(help_, text); }
-  // The default passes through the value type's check as if it had been typed.
-  Arg& default_value(std::string_view text) {
-    has_default_ = true;
-    return set(default_, text);
-  }
-  Arg& required(bool on = true) { return set(required_, on); }
-  Arg& value_type(ValueType type) { return set(type_, type); }
-  Arg& kind(ArgKind kind) { return set(kind_, kind); }
+// One declared argument. A whole table of them can be prepared at compile time and attached to
+// a command without copying, which keeps rebuilding a large definition cheap.
+struct Arg {
+  std::string_view id;
+  std::string_view value_name;
+  std::string_view long_name;  // empty, together with no short name, for a positional
+  std::string_view help;
+  std::string_view default_text;  // passes through the value type's check as if typed
   // Conflicts are symmetric: declaring one side is enough.
-  Arg& conflicts_with(std::string_view other_id);
+  std::span<const std::string_view> conflicts;
+  char short_name = 0;
+  bool has_default = false;
+  bool required = false;
+  ValueType type = ValueType::Text;
+  ArgKind kind = ArgKind::Single;
 
-  std::string_view id() const { return id_; }
-  std::string_view value_name() const { return value_name_; }
-  std::string_view long_name() const { return long_name_; }
-  char short_name() const { return short_name_; }
-  std::string_view help() const { return help_; }
-  bool has_default() const { return has_default_; }
-  std::string_view default_text() const { return default_; }
-  bool is_required() const { return required_; }
-  ValueType value_type() const { return type_; }
-  ArgKind kind() const { return kind_; }
-  bool is_positional() const { return long_name_.empty() && short_name_ == 0; }
-  bool takes_value() const { return kind_ != ArgKind::Flag; }
-  const WordLink* conflicts() const { return conflicts_; }
-  std::uint16_t index() const { return index_; }
-  const Arg* next() const { return next_; }
-
- private:
-  friend class Command;
-
-  template <class Field, class Value>
-  Arg& set(Field& field, Value value) {
-    field = value;
-    return *this;
-  }
-
-  Arena* arena_;
-  std::string_view id_;
-  std::string_view value_name_;
-  std::string_view long_name_;
-  std::string_view help_;
-  std::string_view default_;
-  const WordLink* conflicts_ = nullptr;
-  Arg* next_ = nullptr;
-  std::uint16_t index_;
-  char short_name_ = 0;
-  bool has_default_ = false;
-  bool required_ = false;
-  ValueType type_ = ValueType::Text;
-  ArgKind kind_ = ArgKind::Single;
+  bool is_positional() const { return long_name.empty() && short_name == 0; }
+  bool takes_value() const { return kind != ArgKind::Flag; }
 };
 
 // A named set of arguments. With the defaults (several members allowed, not required) a group
 // restricts nothing; `exclusive` allows at most one member and `required` demands one.
-class Group {
+struct Group {
+  std::string_view name;
+  std::span<const std::string_view> members;
+  bool exclusive = false;
+  bool required = false;
+};
+
+// Items declared on a command: either a table attached as it is, or items added one by one
+// into storage of the arena. The first table is referenced, later additions are copied.
+template <class Item>
+class DeclaredList {
  public:
-  explicit Group(Arena& arena, std::string_view name) : arena_(&arena), name_(name) {}
+  std::span<const Item> items() const { return items_; }
 
-  Group& member(std::string_view id);
-  Group& exclusive(bool on = true) {
-    exclusive_ = on;
-    return *this;
-  }
-  Group& required(bool on = true) {
-    required_ = on;
-    return *this;
+  void attach(Arena& arena, std::span<const Item> table) {
+    if (items_.empty()) {
+      items_ = table;
+      return;
+    }
+    for (const Item& item : table) {
+      append(arena, item);
+    }
   }
 
-  std::string_view name() const { return name_; }
-  const WordLink* members() const { return members_; }
-  bool is_exclusive() const { return exclusive_; }
-  bool is_required() const { return required_; }
-  const Group* next() const { return next_; }
+  Item& append(Arena& arena, const Item& item) {
+    if (items_.data() != owned_ || items_.size() == capacity_) {
+      const std::size_t capacity = std::max<std::size_t>(4, items_.size() * 2);
+      Item* grown = arena.make_array<Item>(capacity);
+      std::copy(items_.begin(), items_.end(), grown);
+      owned_ = grown;
+      capacity_ = capacity;
+    }
+    owned_[items_.size()] = item;
+    items_ = std::span<const Item>(owned_, items_.size() + 1);
+    return owned_[items_.size() - 1];
+  }
+
+  Item& owned(std::size_t index) { return owned_[index]; }
 
  private:
-  friend class Command;
-  Arena* arena_;
-  std::string_view name_;
-  const WordLink* members_ = nullptr;
-  WordLink* last_member_ = nullptr;
-  Group* next_ = nullptr;
-  bool exclusive_ = false;
-  bool required_ = false;
+  std::span<const Item> items_;
+  Item* owned_ = nullptr;
+  std::size_t capacity_ = 0;
+};
+
+class Command;
+
+// Declares an argument piece by piece; a handle rather than a reference, since adding the next
+// argument may move the storage.
+class ArgBuilder {
+ public:
+  ArgBuilder(Command& command, std::size_t index) : command_(&command), index_(index) {}
+
+  ArgBuilder& value_name(std::string_view name) { return set(&Arg::value_name, name); }
+  ArgBuilder& long_name(std::string_view name) { return set(&Arg::long_name, name); }
+  ArgBuilder& short_name(char letter) { return set(&Arg::short_name, letter); }
+  ArgBuilder& help(std::string_view text) { return set(&Arg::help, text); }
+  ArgBuilder& default_value(std::string_view text) {
+    set(&Arg::has_default, true);
+    return set(&Arg::default_text, text);
+  }
+  ArgBuilder& required(bool on = true) { return set(&Arg::required, on); }
+  ArgBuilder& value_type(ValueType type) { return set(&Arg::type, type); }
+  // A flag is both a kind (no value) and a type (true or false); declaring either is enough.
+  ArgBuilder& kind(ArgKind kind) {
+    if (kind == ArgKind::Flag) {
+      set(&Arg::type, ValueType::Flag);
+    }
+    return set(&Arg::kind, kind);
+  }
+  // The ids are not copied: they must outlive the definition.
+  ArgBuilder& conflicts_with(std::span<const std::string_view> ids) {
+    return set(&Arg::conflicts, ids);
+  }
+
+ private:
+  template <class Value, class Given>
+  ArgBuilder& set(Value Arg::*field, Given value);
+
+  Command* command_;
+  std::size_t index_;
+};
+
+class GroupBuilder {
+ public:
+  GroupBuilder(Command& command, std::size_t index) : command_(&command), index_(index) {}
+
+  GroupBuilder& exclusive(bool on = true);
+  GroupBuilder& required(bool on = true);
+
+ private:
+  Command* command_;
+  std::size_t index_;
 };
 
 class Command {
@@ -164,8 +204,19 @@ class Command {
   // A command given neither a subcommand nor an argument answers with its help.
   Command& help_on_empty(bool on = true) { return set(help_on_empty_, on); }
 
-  Arg& arg(std::string_view id);
-  Group& group(std::string_view name);
+  ArgBuilder arg(std::string_view id);
+  // Attaches a table of arguments; it is not copied and must outlive the definition.
+  Command& args(std::span<const Arg> table) {
+    args_.attach(*arena_, table);
+    return *this;
+  }
+  // The member ids are not copied: they must outlive the definition.
+  GroupBuilder group(std::string_view name, std::span<const std::string_view> members = {});
+  // Attaches a table of groups; it is not copied and must outlive the definition.
+  Command& groups(std::span<const Group> table) {
+    groups_.attach(*arena_, table);
+    return *this;
+  }
   Command& subcommand(std::string_view word);
 
   std::string_view word() const { return word_; }
@@ -177,10 +228,12 @@ class Command {
   const WordLink* aliases() const { return aliases_; }
   const Command* parent() const { return parent_; }
 
-  const Arg* first_arg() const { return first_arg_; }
-  std::uint16_t arg_count() const { return arg_count_; }
+  std::span<const Arg> args() const { return args_.items(); }
+  std::size_t index_of(const Arg& arg) const {
+    return static_cast<std::size_t>(&arg - args_.items().data());
+  }
   const Arg* find_arg(std::string_view id) const;
-  const Group* first_group() const { return first_group_; }
+  std::span<const Group> groups() const { return groups_.items(); }
 
   const Command* first_subcommand() const { return first_sub_; }
   const Command* next_sibling() const { return next_sibling_; }
@@ -189,6 +242,9 @@ class Command {
   const Command* find_subcommand(std::string_view word) const;
 
  private:
+  friend class ArgBuilder;
+  friend class GroupBuilder;
+
   template <class Field, class Value>
   Command& set(Field& field, Value value) {
     field = value;
@@ -201,18 +257,31 @@ class Command {
   std::string_view version_;
   const Command* parent_;
   const WordLink* aliases_ = nullptr;
-  Arg* first_arg_ = nullptr;
-  Arg* last_arg_ = nullptr;
-  Group* first_group_ = nullptr;
-  Group* last_group_ = nullptr;
+  DeclaredList<Arg> args_;
+  DeclaredList<Group> groups_;
   Command* first_sub_ = nullptr;
   Command* last_sub_ = nullptr;
   Command* next_sibling_ = nullptr;
-  std::uint16_t arg_count_ = 0;
   bool hidden_ = false;
   bool subcommand_required_ = false;
   bool help_on_empty_ = false;
 };
+
+template <class Value, class Given>
+ArgBuilder& ArgBuilder::set(Value Arg::*field, Given value) {
+  command_->args_.owned(index_).*field = value;
+  return *this;
+}
+
+inline GroupBuilder& GroupBuilder::exclusive(bool on) {
+  command_->groups_.owned(index_).exclusive = on;
+  return *this;
+}
+
+inline GroupBuilder& GroupBuilder::required(bool on) {
+  command_->groups_.owned(index_).required = on;
+  return *this;
+}
 
 // The root of a definition together with the arena that holds all of it.
 class Definition {

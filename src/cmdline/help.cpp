@@ -20,22 +20,22 @@ void append_path(std::string& out, const Command& command) {
 }
 
 std::string_view value_name(const Arg& arg) {
-  return arg.value_name().empty() ? arg.id() : arg.value_name();
+  return arg.value_name.empty() ? arg.id : arg.value_name;
 }
 
 void append_positional(std::string& out, const Arg& arg) {
-  const bool required = arg.is_required();
+  const bool required = arg.required;
   out += required ? '<' : '[';
   out += value_name(arg);
   out += required ? '>' : ']';
-  if (arg.kind() == ArgKind::TrailingList) {
+  if (arg.kind == ArgKind::TrailingList) {
     out += "...";
   }
 }
 
 bool has_options(const Command& command) {
-  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
-    if (!arg->is_positional()) {
+  for (const Arg& arg : command.args()) {
+    if (!arg.is_positional()) {
       return true;
     }
   }
@@ -67,13 +67,13 @@ void append_rows(std::string& out, std::string_view heading, const std::vector<R
 }
 
 std::string describe(const Arg& arg) {
-  std::string text(arg.help());
-  if (arg.has_default()) {
+  std::string text(arg.help);
+  if (arg.has_default) {
     if (!text.empty()) {
       text += ' ';
     }
     text += "[default: ";
-    text += arg.default_text();
+    text += arg.default_text;
     text += ']';
   }
   return text;
@@ -81,16 +81,16 @@ std::string describe(const Arg& arg) {
 
 std::string option_left(const Arg& arg) {
   std::string left;
-  if (arg.short_name() != 0) {
+  if (arg.short_name != 0) {
     left += '-';
-    left += arg.short_name();
-    left += arg.long_name().empty() ? "" : ", ";
+    left += arg.short_name;
+    left += arg.long_name.empty() ? "" : ", ";
   } else {
     left += "    ";
   }
-  if (!arg.long_name().empty()) {
+  if (!arg.long_name.empty()) {
     left += "--";
-    left += arg.long_name();
+    left += arg.long_name;
   }
   if (arg.takes_value()) {
     left += " <";
@@ -108,10 +108,10 @@ std::string render_usage(const Command& command) {
   if (has_options(command)) {
     out += " [OPTIONS]";
   }
-  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
-    if (arg->is_positional()) {
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) {
       out += ' ';
-      append_positional(out, *arg);
+      append_positional(out, arg);
     }
   }
   if (command.has_subcommands()) {
@@ -147,13 +147,13 @@ std::string render_help(const Command& command) {
 
   std::vector<Row> positionals;
   std::vector<Row> options;
-  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
-    if (arg->is_positional()) {
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) {
       std::string left;
-      append_positional(left, *arg);
-      positionals.push_back({std::move(left), describe(*arg)});
+      append_positional(left, arg);
+      positionals.push_back({std::move(left), describe(arg)});
     } else {
-      options.push_back({option_left(*arg), describe(*arg)});
+      options.push_back({option_left(arg), describe(arg)});
     }
   }
   options.push_back({"-h, --help", std::string(help_about)});
@@ -187,12 +187,12 @@ std::string display_name(const Arg& arg) {
     append_positional(out, arg);
     return out;
   }
-  if (arg.long_name().empty()) {
+  if (arg.long_name.empty()) {
     out += '-';
-    out += arg.short_name();
+    out += arg.short_name;
   } else {
     out += "--";
-    out += arg.long_name();
+    out += arg.long_name;
   }
   if (arg.takes_value()) {
     out += " <";

@@ -9,11 +9,14 @@
 namespace cmdline {
 namespace {
 
-const Arg* next_positional(const Arg* from) {
-  while (from != nullptr && !from->is_positional()) {
-    from = from->next();
+// The first positional of `args` at or after `from`, or nothing.
+const Arg* next_positional(std::span<const Arg> args, std::size_t from) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    if (args[i].is_positional()) {
+      return &args[i];
+    }
   }
-  return from;
+  return nullptr;
 }
 
 bool looks_like_option(std::string_view word) {
@@ -26,9 +29,13 @@ std::string_view closest(std::string_view word, const Candidates& for_each_candi
   std::string_view best;
   std::size_t best_distance = 0;
   for_each_candidate([&](std::string_view candidate) {
-    const std::size_t distance = text::edit_distance(word, candidate);
-    const std::size_t longest = std::max(word.size(), candidate.size());
-    if (distance <= 2 && distance * 3 <= longest && (best.empty() || distance < best_distance)) {
+    const std::size_t shorter = std::min(word.size(), candidate.size());
+    const std::size_t longer = std::max(word.size(), candidate.size());
+    if (longer - shorter > 2) {
+      return;  // more than two edits apart whatever the letters
+    }
+    const std::size_t distance = text::edit_distance(word, candidate, 2);
+    if (distance <= 2 && distance * 3 <= longer && (best.empty() || distance < best_distance)) {
       best = candidate;
       best_distance = distance;
     }
@@ -89,13 +96,14 @@ class Matcher {
 };
 
 Matches* Matcher::open_level(const Command& command) {
-  auto* level = arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.arg_count()));
+  auto* level =
+      arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.args().size()));
   if (level_ != nullptr) {
     level_->sub_ = level;
   }
   level_ = level;
   command_ = &command;
-  positional_ = next_positional(command.first_arg());
+  positional_ = next_positional(command.args(), 0);
   return level;
 }
 
@@ -130,14 +138,14 @@ Result<Matches*> Matcher::run(const Command& root) {
     if (positional_ == nullptr) {
       return fail(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
     }
-    if (positional_->kind() == ArgKind::TrailingList) {
+    if (positional_->kind == ArgKind::TrailingList) {
       for (std::size_t at = index; at < count; ++at) {
-        if (positional_->value_type() == ValueType::Text && !text::is_valid_utf8(words_[at])) {
+        if (positional_->type == ValueType::Text && !text::is_valid_utf8(words_[at])) {
           return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) + " for '" +
                                                   display_name(*positional_) + "'");
         }
       }
-      Slot& slot = level_->slots_[positional_->index()];
+      Slot& slot = level_->slots_[command_->index_of(*positional_)];
       slot.source = {static_cast<std::uint32_t>(index), 0};
       slot.count = static_cast<std::uint32_t>(count - index);
       slot.state = Slot::State::Given;
@@ -145,7 +153,7 @@ Result<Matches*> Matcher::run(const Command& root) {
       break;
     }
     const Arg& arg = *positional_;
-    positional_ = next_positional(arg.next());
+    positional_ = next_positional(command_->args(), command_->index_of(arg) + 1);
     if (auto failure = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
       return std::move(*failure);
     }
@@ -160,15 +168,15 @@ std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& 
   const std::string_view body = word.substr(2);
   const std::size_t equals = body.find('=');
   const std::string_view name = body.substr(0, equals);
-  for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
-    if (arg->long_name() != name || arg->long_name().empty()) {
+  for (const Arg& arg : command_->args()) {
+    if (arg.long_name != name || arg.long_name.empty()) {
       continue;
     }
-    if (arg->kind() == ArgKind::Flag && equals != std::string_view::npos) {
-      return unexpected_flag_value(body.substr(equals + 1), display_name(*arg));
+    if (arg.kind == ArgKind::Flag && equals != std::string_view::npos) {
+      return unexpected_flag_value(body.substr(equals + 1), display_name(arg));
     }
     return option_value(
-        *arg, index,
+        arg, index,
         equals == std::string_view::npos ? std::nullopt : std::optional(2 + equals + 1));
   }
   const std::string_view typed = word.substr(0, 2 + name.size());
@@ -187,9 +195,9 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
   for (std::size_t at = 1; at < word.size(); ++at) {
     const char letter = word[at];
     const Arg* found = nullptr;
-    for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
-      if (arg->short_name() == letter) {
-        found = arg;
+    for (const Arg& arg : command_->args()) {
+      if (arg.short_name == letter) {
+        found = &arg;
         break;
       }
     }
@@ -205,7 +213,7 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
       return unknown_option(word, ascii ? std::string{'-', letter} : std::string(word));
     }
-    if (found->kind() != ArgKind::Flag) {
+    if (found->kind != ArgKind::Flag) {
       const bool rest = at + 1 < word.size();
       const bool equals = rest && word[at + 1] == '=';
       return option_value(*found, index,
@@ -224,7 +232,7 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
 
 std::optional<Failure> Matcher::option_value(const Arg& arg, std::size_t& index,
                                              std::optional<std::size_t> inline_at) {
-  if (arg.kind() == ArgKind::Flag) {
+  if (arg.kind == ArgKind::Flag) {
     return store(arg, {}, {static_cast<std::uint32_t>(index), 0});
   }
   const std::string_view word = words_[index];
@@ -250,7 +258,7 @@ std::optional<Failure> Matcher::option_value(const Arg& arg, std::size_t& index,
 }
 
 std::optional<Failure> Matcher::store(const Arg& arg, std::string_view value, ValueSource source) {
-  Slot& slot = level_->slots_[arg.index()];
+  Slot& slot = level_->slots_[command_->index_of(arg)];
   if (slot.state != Slot::State::Absent) {
     return fail(ErrorKind::RepeatedArgument,
                 "the argument '" + display_name(arg) + "' cannot be used multiple times");
@@ -271,7 +279,7 @@ std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view val
     return fail(ErrorKind::ValueValidation, "invalid value " + quoted(value) + " for '" +
                                                 display_name(arg) + "': " + std::string(reason));
   };
-  switch (arg.value_type()) {
+  switch (arg.type) {
     case ValueType::Flag:
       return std::nullopt;
     case ValueType::Text:
@@ -288,7 +296,7 @@ std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view val
       return std::nullopt;
     case ValueType::Unsigned64:
     case ValueType::Unsigned32: {
-      const bool wide = arg.value_type() == ValueType::Unsigned64;
+      const bool wide = arg.type == ValueType::Unsigned64;
       switch (wide ? text::parse_unsigned64(value, number)
                    : text::parse_unsigned32(value, number)) {
         case text::NumberProblem::None:
@@ -313,9 +321,9 @@ Failure Matcher::unknown_option(std::string_view word, std::string_view shown) c
   if (shown.size() > 2 && shown[1] == '-') {
     const std::string_view name = shown.substr(2);
     const std::string_view similar = closest(name, [&](auto&& consider) {
-      for (const Arg* arg = command_->first_arg(); arg != nullptr; arg = arg->next()) {
-        if (!arg->long_name().empty()) {
-          consider(arg->long_name());
+      for (const Arg& arg : command_->args()) {
+        if (!arg.long_name.empty()) {
+          consider(arg.long_name);
         }
       }
       consider("help");
@@ -388,72 +396,75 @@ std::optional<Failure> Matcher::check_level(Matches& level) {
   if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0) {
     return informational_failure(ErrorKind::HelpOnMissingInput, render_help(command));
   }
+  const auto slot_of = [&](const Arg& arg) -> Slot& { return level.slots_[command.index_of(arg)]; };
+  const auto given = [&](const Arg* arg) {
+    return arg != nullptr && slot_of(*arg).state == Slot::State::Given;
+  };
   std::string missing;
-  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
-    Slot& slot = level.slots_[arg->index()];
+  for (const Arg& arg : command.args()) {
+    Slot& slot = slot_of(arg);
     if (slot.state != Slot::State::Absent) {
       continue;
     }
-    if (arg->has_default()) {
-      if (auto failure = check_value(*arg, arg->default_text(), slot.number)) {
+    if (arg.has_default) {
+      if (auto failure = check_value(arg, arg.default_text, slot.number)) {
         return failure;
       }
-      slot.text = arg->default_text();
+      slot.text = arg.default_text;
       slot.state = Slot::State::Defaulted;
-    } else if (arg->is_required()) {
+    } else if (arg.required) {
       missing += "\n  ";
-      missing += display_name(*arg);
+      missing += display_name(arg);
     }
   }
   if (!missing.empty()) {
     return fail(ErrorKind::MissingRequiredArgument,
                 "the following required arguments were not provided:" + missing);
   }
-  for (const Arg* arg = command.first_arg(); arg != nullptr; arg = arg->next()) {
-    if (level.slots_[arg->index()].state != Slot::State::Given) {
+  for (const Arg& arg : command.args()) {
+    if (!given(&arg)) {
       continue;
     }
-    for (const WordLink* link = arg->conflicts(); link != nullptr; link = link->next) {
-      const Arg* other = command.find_arg(link->word);
-      if (other == nullptr || level.slots_[other->index()].state != Slot::State::Given) {
+    for (const std::string_view other_id : arg.conflicts) {
+      const Arg* other = command.find_arg(other_id);
+      if (!given(other)) {
         continue;
       }
-      const bool other_first =
-          level.slots_[other->index()].source.word < level.slots_[arg->index()].source.word;
-      const Arg& later = other_first ? *arg : *other;
-      const Arg& earlier = other_first ? *other : *arg;
+      const bool other_first = slot_of(*other).source.word < slot_of(arg).source.word;
+      const Arg& later = other_first ? arg : *other;
+      const Arg& earlier = other_first ? *other : arg;
       return fail(ErrorKind::ArgumentConflict, "the argument '" + display_name(later) +
                                                    "' cannot be used with '" +
                                                    display_name(earlier) + "'");
     }
   }
-  for (const Group* group = command.first_group(); group != nullptr; group = group->next()) {
-    if (!group->is_exclusive() && !group->is_required()) {
+  for (const Group& group : command.groups()) {
+    if (!group.exclusive && !group.required) {
       continue;
     }
     const Arg* first_given = nullptr;
-    for (const WordLink* member = group->members(); member != nullptr; member = member->next) {
-      const Arg* arg = command.find_arg(member->word);
-      if (arg == nullptr || level.slots_[arg->index()].state != Slot::State::Given) {
+    for (const std::string_view member : group.members) {
+      const Arg* arg = command.find_arg(member);
+      if (!given(arg)) {
         continue;
       }
-      if (first_given != nullptr && group->is_exclusive()) {
+      if (first_given != nullptr && group.exclusive) {
         return fail(ErrorKind::ArgumentConflict, "the argument '" + display_name(*arg) +
                                                      "' cannot be used with '" +
                                                      display_name(*first_given) + "'");
       }
       first_given = arg;
     }
-    if (first_given == nullptr && group->is_required()) {
+    if (first_given == nullptr && group.required) {
       std::string names;
-      for (const WordLink* member = group->members(); member != nullptr; member = member->next) {
-        if (const Arg* arg = command.find_arg(member->word)) {
+      for (const std::string_view member : group.members) {
+        if (const Arg* arg = command.find_arg(member)) {
           names += "\n  ";
           names += display_name(*arg);
         }
       }
       return fail(ErrorKind::MissingRequiredArgument,
-                  "the following required arguments were not provided:" + names);
+                  "one of the following arguments must be provided:" + names);
     }
   }
   if (command.is_subcommand_required() && level.sub_ == nullptr) {
@@ -483,7 +494,7 @@ Matches* Matches::take_subcommand() {
 
 bool Matches::given(std::string_view id) const {
   const Arg* arg = command_->find_arg(id);
-  return arg != nullptr && slots_[arg->index()].state == Slot::State::Given;
+  return arg != nullptr && slots_[command_->index_of(*arg)].state == Slot::State::Given;
 }
 
 Slot* Matches::take(std::string_view id, ValueType type, bool list) {
@@ -492,10 +503,10 @@ Slot* Matches::take(std::string_view id, ValueType type, bool list) {
     return nullptr;
   }
   // Asking under another type is a fault of the definitions, never of the input.
-  assert(arg->value_type() == type && (arg->kind() == ArgKind::TrailingList) == list);
+  assert(arg->type == type && (arg->kind == ArgKind::TrailingList) == list);
   (void)type;
   (void)list;
-  Slot& slot = slots_[arg->index()];
+  Slot& slot = slots_[command_->index_of(*arg)];
   if (slot.state == Slot::State::Taken) {
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -152,32 +153,64 @@ void append_display_word(std::string& out, std::string_view word) {
   }
 }
 
-std::size_t edit_distance(std::string_view a, std::string_view b) {
+namespace {
+
+// Each letter that one word has and the other lacks entirely needs an edit of its own, so
+// their count bounds the edit distance from below at a fraction of its cost. Folding letters
+// into 64 bits only merges some of them, which keeps it a lower bound.
+std::size_t missing_letters(std::string_view a, std::string_view b) {
+  const auto letters = [](std::string_view word) {
+    std::uint64_t mask = 0;
+    for (const char c : word) {
+      mask |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+    }
+    return mask;
+  };
+  const std::uint64_t in_a = letters(a);
+  const std::uint64_t in_b = letters(b);
+  return static_cast<std::size_t>(
+      std::max(std::popcount(in_a & ~in_b), std::popcount(in_b & ~in_a)));
+}
+
+}  // namespace
+
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound) {
   // Words compared here are command words and option names; longer input is never similar.
   constexpr std::size_t limit = 64;
   if (a.size() >= limit || b.size() >= limit) {
-    return std::max(a.size(), b.size());
+    return std::min(std::max(a.size(), b.size()), bound + 1);
   }
-  // Three rolling rows: the one before last is needed for transpositions.
-  std::array<std::size_t, limit + 1> before_last{};
-  std::array<std::size_t, limit + 1> last{};
-  std::array<std::size_t, limit + 1> current{};
+  if (missing_letters(a, b) > bound) {
+    return bound + 1;
+  }
+  // Three rolling rows, rotated rather than copied: the one before last serves transpositions.
+  std::array<std::array<std::size_t, limit + 1>, 3> rows;
+  std::size_t* before_last = rows[0].data();
+  std::size_t* last = rows[1].data();
+  std::size_t* current = rows[2].data();
   for (std::size_t j = 0; j <= b.size(); ++j) {
     last[j] = j;
   }
   for (std::size_t i = 1; i <= a.size(); ++i) {
     current[0] = i;
+    std::size_t row_minimum = current[0];
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
       current[j] = std::min({last[j] + 1, current[j - 1] + 1, last[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
         current[j] = std::min(current[j], before_last[j - 2] + 1);
       }
+      row_minimum = std::min(row_minimum, current[j]);
     }
-    before_last = last;
-    last = current;
+    // A row's minimum is at most one above the previous row's, and a transposition reaches back
+    // one row at a cost of one, so no later cell can come back within the bound.
+    if (row_minimum > bound) {
+      return bound + 1;
+    }
+    std::swap(before_last, last);
+    std::swap(last, current);
   }
-  return last[b.size()];
+  return std::min(last[b.size()], bound + 1);
 }
 
 }  // namespace cmdline::text

@@ -21,7 +21,8 @@ NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 // written as \xHH so that what a user typed can never drive the terminal.
 void append_display_word(std::string& out, std::string_view word);
 
-// Edit distance counting an adjacent transposition as one edit.
-std::size_t edit_distance(std::string_view a, std::string_view b);
+// Edit distance counting an adjacent transposition as one edit; any distance above `bound` is
+// reported as `bound + 1`, which lets the work stop early.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound);
 
 }  // namespace cmdline::text

@@ -40,7 +40,8 @@ void build_grammar(cmdline::Definition& def) {
       .help("Print nothing but errors");
 
   auto& send = root.subcommand("send").about("Send a note to someone").alias("deliver");
-  send.group("Send").member("target").member("from");
+  static constexpr std::string_view send_members[] = {"target", "from"};
+  send.group("Send", send_members);
   send.arg("target").value_name("TARGET").required().help("Who receives the note");
   send.arg("from").value_name("FROM").help("Who the note is from");
   send.arg("timeout")
@@ -67,14 +68,13 @@ void build_grammar(cmdline::Definition& def) {
       .long_name("urgent")
       .short_name('u')
       .kind(ArgKind::Flag)
-      .value_type(ValueType::Flag)
       .help("Mark the note as urgent");
   // Declared on one side only: the engine must treat the conflict as symmetric.
+  static constexpr std::string_view now_conflicts[] = {"timeout"};
   send.arg("now")
       .long_name("now")
       .kind(ArgKind::Flag)
-      .value_type(ValueType::Flag)
-      .conflicts_with("timeout")
+      .conflicts_with(now_conflicts)
       .help("Send at once instead of waiting");
 
   auto& list = root.subcommand("list").about("List stored notes");
@@ -83,15 +83,16 @@ void build_grammar(cmdline::Definition& def) {
         .long_name(id)
         .short_name(letter)
         .kind(ArgKind::Flag)
-        .value_type(ValueType::Flag)
         .help(help);
   };
   flag("all", 'a', "Include archived notes");
   flag("mine", 0, "Only notes you wrote");
   flag("long", 'l', "One note per line, with details");
   flag("brief", 'b', "Titles only");
-  list.group("scope").member("all").member("mine").exclusive();
-  list.group("format").member("long").member("brief").required();
+  static constexpr std::string_view scope_members[] = {"all", "mine"};
+  static constexpr std::string_view format_members[] = {"long", "brief"};
+  list.group("scope", scope_members).exclusive();
+  list.group("format", format_members).required();
 
   auto& notes = root.subcommand("notes").about("Work with stored notes").help_on_empty();
   auto& add = notes.subcommand("add").about("Add a note");

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "parse_test_support.hpp"
+
+namespace vesk::cli {
+namespace {
+
+using support::Words;
+
+// Every command word, in declaration order, hidden ones included.
+constexpr std::string_view kTopLevelWords[] = {
+    "setup",
+    "poll",
+    "send",
+    "ring",
+    "list",
+    "whoami",
+    "stop",
+    "cleanup-session",
+    "qor-setup",
+    "reboot",
+    "signoff",
+    "stash",
+    "reply",
+    "session-resume",
+    "plugin-session-start",
+    "live",
+    "new-alarm",
+    "version-remind",
+    "hook-subagent-start",
+    "hook-subagent-stop",
+    "list-working",
+    "_psyche-wrapper",
+    "_spine-wrapper",
+    "_touch-wrapper",
+    "hook-check",
+    "hook-idle",
+    "hook-prompt",
+    "doctor",
+    "_echo-commune",
+};
+constexpr std::string_view kLiveWords[] = {
+    "start",        "stop",           "list",         "commune",
+    "pulse-wait",   "list-psyches",   "context-save", "psyche-download",
+    "clear-psyche", "suppress-drift", "revive",       "boot-spine",
+    "signoff",      "amend-signoff",  "fork",         "pick-spec",
+};
+static_assert(std::size(kTopLevelWords) == std::variant_size_v<Commands::Variant>);
+static_assert(std::size(kLiveWords) == std::variant_size_v<LiveCommands::Variant>);
+
+// A text the user sees, kept in `golden/<file>`.
+struct GoldenCase {
+  std::string file;
+  Words words;
+  ErrorKind kind;
+};
+
+// The help of each of the 46 commands: `vesk` itself, the top-level ones and those of `live`.
+// Test names and failures show the file a case is kept in.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  *out << c.file;
+}
+
+std::vector<GoldenCase> command_help_cases() {
+  std::vector<GoldenCase> cases = {
+      {"help/vesk.txt", {"vesk", "--help"}, ErrorKind::HelpRequested},
+  };
+  for (const std::string_view word : kTopLevelWords) {
+    cases.push_back(
+        {"help/" + std::string(word) + ".txt", {"vesk", "help", word}, ErrorKind::HelpRequested});
+  }
+  for (const std::string_view word : kLiveWords) {
+    cases.push_back({"help/live-" + std::string(word) + ".txt",
+                     {"vesk", "help", "live", word},
+                     ErrorKind::HelpRequested});
+  }
+  return cases;
+}
+
+std::vector<GoldenCase> other_cases() {
+  return {
+      {"help/help.txt", {"vesk", "help", "help"}, ErrorKind::HelpRequested},
+      {"version.txt", {"vesk", "--version"}, ErrorKind::VersionRequested},
+      {"missing-input/vesk.txt", {"vesk"}, ErrorKind::HelpOnMissingInput},
+      {"missing-input/live.txt", {"vesk", "live"}, ErrorKind::HelpOnMissingInput},
+      {"errors/unknown-subcommand.txt", {"vesk", "foobar"}, ErrorKind::InvalidSubcommand},
+      {"errors/unknown-subcommand-with-tip.txt",
+       {"vesk", "sned", "target"},
+       ErrorKind::InvalidSubcommand},
+      {"errors/unknown-live-subcommand.txt",
+       {"vesk", "live", "bogus"},
+       ErrorKind::InvalidSubcommand},
+      {"errors/unknown-live-subcommand-with-tip.txt",
+       {"vesk", "live", "strat", "waffle"},
+       ErrorKind::InvalidSubcommand},
+      {"errors/unknown-help-subject.txt",
+       {"vesk", "help", "live", "bogus"},
+       ErrorKind::InvalidSubcommand},
+      {"errors/unknown-option-with-tip.txt",
+       {"vesk", "send", "target", "--reply-too", "x"},
+       ErrorKind::UnknownArgument},
+      {"errors/unexpected-word.txt", {"vesk", "whoami", "extra"}, ErrorKind::UnknownArgument},
+      {"errors/option-of-another-command.txt",
+       {"vesk", "live", "start", "waffle", "-m", "x"},
+       ErrorKind::UnknownArgument},
+      {"errors/missing-required-arguments.txt",
+       {"vesk", "_psyche-wrapper", "selfid"},
+       ErrorKind::MissingRequiredArgument},
+      {"errors/missing-required-argument.txt",
+       {"vesk", "live", "fork", "waffle"},
+       ErrorKind::MissingRequiredArgument},
+      {"errors/conflict-all-then-offline.txt",
+       {"vesk", "list", "--all", "--offline"},
+       ErrorKind::ArgumentConflict},
+      {"errors/conflict-offline-then-all.txt",
+       {"vesk", "list", "--offline", "--all"},
+       ErrorKind::ArgumentConflict},
+      {"errors/live-conflict-offline-then-all.txt",
+       {"vesk", "live", "list", "--offline", "--all"},
+       ErrorKind::ArgumentConflict},
+      {"errors/not-a-number.txt",
+       {"vesk", "live", "start", "waffle", "--period", "1.5"},
+       ErrorKind::ValueValidation},
+      {"errors/number-too-large.txt",
+       {"vesk", "poll", "myid", "--timeout", "18446744073709551616"},
+       ErrorKind::ValueValidation},
+      {"errors/number-out-of-range.txt",
+       {"vesk", "_psyche-wrapper", "selfid", "600", "4294967296", "main"},
+       ErrorKind::ValueValidation},
+      {"errors/missing-value-with-tip.txt",
+       {"vesk", "live", "start", "waffle", "--period", "-1"},
+       ErrorKind::MissingValue},
+      {"errors/missing-value-at-end.txt",
+       {"vesk", "send", "target", "--reply-to"},
+       ErrorKind::MissingValue},
+      {"errors/empty-path.txt",
+       {"vesk", "new-alarm", "--message-file=", "me", "10m"},
+       ErrorKind::InvalidValue},
+      {"errors/flag-with-value.txt",
+       {"vesk", "doctor", "--fix=yes"},
+       ErrorKind::UnexpectedFlagValue},
+      {"errors/invalid-utf8.txt", {"vesk", "send", "caf\xE9", "from"}, ErrorKind::InvalidUtf8},
+      {"errors/invalid-utf8-in-list.txt",
+       {"vesk", "live", "amend-signoff", "tovren", "ok", "\xFF\x1b"},
+       ErrorKind::InvalidUtf8},
+      {"errors/repeated-argument.txt",
+       {"vesk", "live", "signoff", "myid", "-m", "a", "--message", "b"},
+       ErrorKind::RepeatedArgument},
+      {"errors/repeated-flag.txt", {"vesk", "stop", "--all", "--all"}, ErrorKind::RepeatedArgument},
+  };
+}
+
+std::string file_label(const ::testing::TestParamInfo<GoldenCase>& info) {
+  std::string label;
+  for (const char c : info.param.file.substr(0, info.param.file.rfind('.'))) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    label += keep ? c : '_';
+  }
+  return label;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, RenderedTextIsAsRecorded) {
+  const GoldenCase& c = GetParam();
+  const ParseResult result = support::parse(c.words);
+  ASSERT_FALSE(result) << "parsed as " << to_text_form(*result->command);
+  ASSERT_EQ(result.error().kind(), c.kind) << result.error().rendered();
+  const std::string_view actual = result.error().rendered();
+  const std::filesystem::path path = std::filesystem::path(VESK_GOLDEN_DIR) / c.file;
+
+  // Rewriting is opt-in so that every change to a user-visible text shows up as a diff.
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  if (update != nullptr && std::string_view(update) == "1") {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << "missing " << path << "; run with UPDATE_GOLDEN=1 to write it";
+  const std::string expected{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(actual, expected) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, Golden, ::testing::ValuesIn(command_help_cases()), file_label);
+INSTANTIATE_TEST_SUITE_P(Answers, Golden, ::testing::ValuesIn(other_cases()), file_label);
+
+// `vesk <words> -h` must show the same text as `vesk help <words>` (and `vesk -h` as `vesk
+// --help`).
+class HelpFlag : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(HelpFlag, ShowsTheSameTextAsTheHelpSubcommand) {
+  const GoldenCase& c = GetParam();
+  Words with_flag = {"vesk"};
+  const bool top_level = c.words.size() == 2 && c.words[1] == "--help";
+  if (!top_level) {
+    with_flag.insert(with_flag.end(), c.words.begin() + 2, c.words.end());
+  }
+  with_flag.push_back("-h");
+  const ParseResult by_subcommand = support::parse(c.words);
+  const ParseResult by_flag = support::parse(with_flag);
+  ASSERT_FALSE(by_subcommand || by_flag);
+  EXPECT_EQ(by_flag.error().kind(), ErrorKind::HelpRequested);
+  EXPECT_EQ(by_flag.error().rendered(), by_subcommand.error().rendered());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, HelpFlag, ::testing::ValuesIn(command_help_cases()),
+                         file_label);
+
+}  // namespace
+}  // namespace vesk::cli
