@@ -291,7 +291,7 @@ std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view val
     case ValueType::Path:
       if (value.empty()) {
         return fail(ErrorKind::InvalidValue,
-                    "a value is required for '" + display_name(arg) + "' but none was supplied");
+                    "invalid value '' for '" + display_name(arg) + "': a path cannot be empty");
       }
       return std::nullopt;
     case ValueType::Unsigned64:
