@@ -492,11 +492,6 @@ Matches* Matches::take_subcommand() {
   return sub_;
 }
 
-bool Matches::given(std::string_view id) const {
-  const Arg* arg = command_->find_arg(id);
-  return arg != nullptr && slots_[command_->index_of(*arg)].state == Slot::State::Given;
-}
-
 Slot* Matches::take(std::string_view id, ValueType type, bool list) {
   const Arg* arg = command_->find_arg(id);
   if (arg == nullptr) {

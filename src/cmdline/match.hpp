@@ -71,8 +71,6 @@ class Matches {
   std::optional<PathValue> take_path(std::string_view id);
   std::optional<WordRange> take_all_texts(std::string_view id);
 
-  bool given(std::string_view id) const;
-
  private:
   friend class Matcher;
   Slot* take(std::string_view id, ValueType type, bool list);
