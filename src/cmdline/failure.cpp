@@ -1,5 +1,7 @@
 #include "cmdline/failure.hpp"
 
+#include <cassert>
+
 namespace cmdline {
 
 std::string_view error_kind_name(ErrorKind kind) {
@@ -41,8 +43,13 @@ void Failure::set_rendering(std::string_view before, std::string_view after) {
   std::string text;
   text.reserve(before.size() + message.size() + after.size());
   text.append(before).append(message).append(after);
-  message_begin_ = before.size();
+  set_rendering(std::move(text), before.size());
+}
+
+void Failure::set_rendering(std::string text, std::size_t message_begin) {
+  assert(std::string_view(text).substr(message_begin, message_size_) == message());
   text_ = std::move(text);
+  message_begin_ = message_begin;
   rendered_ = true;
 }
 

@@ -53,6 +53,8 @@ class Failure {
 
   // Replaces the text with `before` + message + `after`, keeping kind and message.
   void set_rendering(std::string_view before, std::string_view after);
+  // Adopts a finished rendering that holds the message, unchanged, at `message_begin`.
+  void set_rendering(std::string text, std::size_t message_begin);
 
   friend bool operator==(const Failure& a, const Failure& b) {
     return a.kind_ == b.kind_ && a.message() == b.message();

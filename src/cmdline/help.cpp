@@ -104,6 +104,11 @@ std::string option_left(const Arg& arg) {
 
 std::string render_usage(const Command& command) {
   std::string out;
+  append_usage(out, command);
+  return out;
+}
+
+void append_usage(std::string& out, const Command& command) {
   append_path(out, command);
   if (has_options(command)) {
     out += " [OPTIONS]";
@@ -117,7 +122,6 @@ std::string render_usage(const Command& command) {
   if (command.has_subcommands()) {
     out += command.is_subcommand_required() ? " <COMMAND>" : " [COMMAND]";
   }
-  return out;
 }
 
 std::string render_help(const Command& command) {
@@ -127,7 +131,7 @@ std::string render_help(const Command& command) {
     out += "\n\n";
   }
   out += "Usage: ";
-  out += render_usage(command);
+  append_usage(out, command);
   out += '\n';
 
   std::vector<Row> commands;
@@ -203,16 +207,25 @@ std::string display_name(const Arg& arg) {
 }
 
 void render_failure(Failure& failure, const Command& command, std::string_view tip) {
-  std::string after = "\n";
+  constexpr std::string_view before = "error: ";
+  constexpr std::string_view footer = "\n\nFor more information, try '--help'.\n";
+  // Room for a usage line of ordinary length, so that the rendering is allocated once.
+  constexpr std::size_t usage_room = 160;
+  const std::string_view message = failure.message();
+  std::string text;
+  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room);
+  text += before;
+  text += message;
+  text += '\n';
   if (!tip.empty()) {
-    after += "\n  tip: ";
-    after += tip;
-    after += '\n';
+    text += "\n  tip: ";
+    text += tip;
+    text += '\n';
   }
-  after += "\nUsage: ";
-  after += render_usage(command);
-  after += "\n\nFor more information, try '--help'.\n";
-  failure.set_rendering("error: ", after);
+  text += "\nUsage: ";
+  append_usage(text, command);
+  text += footer;
+  failure.set_rendering(std::move(text), before.size());
 }
 
 Failure informational_failure(ErrorKind kind, std::string text) {

@@ -139,8 +139,9 @@ Result<Matches*> Matcher::run(const Command& root) {
       return fail(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
     }
     if (positional_->kind == ArgKind::TrailingList) {
-      for (std::size_t at = index; at < count; ++at) {
-        if (positional_->type == ValueType::Text && !text::is_valid_utf8(words_[at])) {
+      const bool text = positional_->type == ValueType::Text;
+      for (std::size_t at = index; text && at < count; ++at) {
+        if (!text::is_ascii(words_[at]) && !text::is_valid_utf8(words_[at])) {
           return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) + " for '" +
                                                   display_name(*positional_) + "'");
         }

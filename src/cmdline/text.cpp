@@ -49,6 +49,9 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
+  if (is_ascii(bytes)) {
+    return true;
+  }
   std::size_t at = 0;
   while (at < bytes.size()) {
     if (bytes.size() - at >= 8) {

@@ -2,11 +2,36 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 // Small text helpers the engine needs for values and messages.
 namespace cmdline::text {
+
+// Nearly every word is ASCII, and this settles it without decoding: eight bytes at a time, and
+// a short word or a tail in at most two overlapping loads instead of byte by byte.
+inline bool is_ascii(std::string_view bytes) {
+  const auto load = [&bytes]<class Block>(std::size_t at, Block) {
+    Block block = 0;
+    std::memcpy(&block, bytes.data() + at, sizeof block);
+    return static_cast<std::uint64_t>(block);
+  };
+  const std::size_t size = bytes.size();
+  std::uint64_t seen = 0;
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      seen |= load(at, std::uint64_t{});
+    }
+    seen |= load(size - 8, std::uint64_t{});
+  } else if (size >= 4) {
+    seen = load(0, std::uint32_t{}) | load(size - 4, std::uint32_t{});
+  } else if (size > 0) {
+    seen =
+        load(0, std::uint8_t{}) | load(size / 2, std::uint8_t{}) | load(size - 1, std::uint8_t{});
+  }
+  return (seen & 0x8080808080808080ULL) == 0;
+}
 
 bool is_valid_utf8(std::string_view bytes);
 
