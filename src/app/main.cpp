@@ -3,19 +3,47 @@
 
 #include "cli/parse.hpp"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
+#ifdef _WIN32
+// A console shows bytes in its own code page, seldom UTF-8, so text for a console goes through
+// the wide API. A pipe or a file gets the UTF-8 bytes unchanged, as on every other system.
+bool write_to_console(std::FILE* stream, std::string_view text) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (!GetConsoleMode(handle, &mode)) {
+    return false;
+  }
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  DWORD written = 0;
+  return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) !=
+         0;
+}
+#endif
+
 void write(std::FILE* stream, std::string_view text) {
+#ifdef _WIN32
+  if (write_to_console(stream, text)) {
+    return;
+  }
+#endif
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
 }
 
-}  // namespace
-
 // Shows what a command line means: the record on success, help or version when asked, and
 // the rendered failure otherwise.
-int main(int argc, char** argv) {
-  const auto result = vesk::cli::parse_command_line(argc, argv);
+int show(const vesk::cli::ParseResult& result) {
   if (result) {
     const auto& command = result->command;
     write(stdout, (command ? vesk::cli::to_text_form(*command) : std::string()) + "\n");
@@ -32,3 +60,19 @@ int main(int argc, char** argv) {
       return 2;
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows gives the words in UTF-16, the form in which a path must be kept. Binary mode keeps
+// "\n" as it is, so piped output is byte for byte what the other systems write.
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return show(vesk::cli::parse_command_line(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+  return show(vesk::cli::parse_command_line(argc, argv));
+}
+#endif

@@ -2,6 +2,7 @@
 
 #include "cli/grammar.hpp"
 #include "cli/parse_words.hpp"
+#include "cli/wtf8.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/match.hpp"
 
@@ -14,9 +15,16 @@ ParseFailure missing_field(std::string_view id) {
   return ParseFailure(ErrorKind::MissingRequiredArgument, std::move(message));
 }
 
-std::filesystem::path path_from_bytes(std::string_view bytes) {
+// A path is made from the bytes of its word. POSIX paths are bytes already; a Windows path is
+// UTF-16, which these bytes reach through WTF-8, and bytes that are not even WTF-8 name no
+// Windows path at all.
+std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
 #ifdef _WIN32
-  return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+  auto units = wtf8::decode<wchar_t>(bytes);
+  if (!units) {
+    return std::nullopt;
+  }
+  return std::filesystem::path(std::move(*units));
 #else
   return std::filesystem::path(std::string(bytes));
 #endif
@@ -80,9 +88,20 @@ std::optional<ParseFailure> fill(const PathOrigin&, cmdline::Matches& level, std
 
 std::optional<ParseFailure> fill(const PathOrigin& origin, cmdline::Matches& level,
                                  std::string_view id, std::optional<std::filesystem::path>& out) {
-  if (auto value = level.take_path(id)) {
-    out = origin.make != nullptr ? origin.make(origin.context, *value)
-                                 : path_from_bytes(value->bytes);
+  auto value = level.take_path(id);
+  if (!value) {
+    return std::nullopt;
+  }
+  if (origin.make != nullptr) {
+    out = origin.make(origin.context, *value);
+    return std::nullopt;
+  }
+  out = path_from_bytes(value->bytes);
+  if (!out) {
+    std::string message = "invalid UTF-8 in the path given for '";
+    message += id;
+    message += "': a path on this system is Unicode text";
+    return ParseFailure(ErrorKind::InvalidUtf8, std::move(message));
   }
   return std::nullopt;
 }

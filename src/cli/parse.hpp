@@ -23,4 +23,12 @@ ParseResult parse_command_line(std::span<const std::string> words);
 ParseResult parse_command_line(std::initializer_list<std::string_view> words);
 ParseResult parse_command_line(int argc, const char* const* argv);
 
+#ifdef _WIN32
+// The words as Windows gives them to wmain, in UTF-16. Texts become UTF-8; a word with an
+// unpaired surrogate fails as a text value (ErrorKind::InvalidUtf8, saying so) but is kept, unit
+// for unit, as a path value, which is cut from the wide word and never converted.
+ParseResult parse_command_line(std::span<const std::wstring_view> words);
+ParseResult parse_command_line(int argc, const wchar_t* const* argv);
+#endif
+
 }  // namespace vesk::cli

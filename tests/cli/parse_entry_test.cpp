@@ -240,15 +240,21 @@ TEST(ParseEntry, TextThatIsNotUtf8IsRejectedWherePathsAreKept) {
   support::expect_rejected(cases);
   const ParseResult path =
       support::parse({"vesk", "new-alarm", "--message-file", "b\xFF", "me", "x"});
+#ifdef _WIN32
+  // A Windows path is Unicode text: bytes that are not UTF-8 name none, and are refused.
+  ASSERT_FALSE(path);
+  EXPECT_EQ(path.error().kind(), ErrorKind::InvalidUtf8);
+#else
   ASSERT_TRUE(path) << path.error().rendered();
   const Commands::NewAlarm alarm{
       .self_id = "me", .time_spec = "x", .message_file = std::filesystem::path("b\xFF")};
   EXPECT_EQ(path.value(), Cli{Commands{alarm}});
+#endif
 }
 
 TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
-  const std::array<std::string_view, 7> views = {"vesk", "new-alarm", "--message-file", "b\xFF.txt",
-                                                 "me",   "10m",       "wake up"};
+  const std::array<std::string_view, 7> views = {
+      "vesk", "new-alarm", "--message-file", "b\xC3\xA9.txt", "me", "10m", "wake up"};
   const std::vector<std::string> strings(views.begin(), views.end());
   std::vector<const char*> argv;
   for (const std::string& word : strings) {
@@ -256,13 +262,14 @@ TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
   }
   const ParseResult from_views = parse_command_line(std::span<const std::string_view>(views));
   ASSERT_TRUE(from_views) << from_views.error().rendered();
-  EXPECT_EQ(to_text_form(*from_views->command),
-            R"(NewAlarm { self_id: "me", time_spec: "10m", message_file: Some("b\xFF.txt"), )"
-            R"(message: ["wake up"] })");
+  EXPECT_EQ(
+      to_text_form(*from_views->command),
+      "NewAlarm { self_id: \"me\", time_spec: \"10m\", message_file: Some(\"b\xC3\xA9.txt\"), "
+      "message: [\"wake up\"] }");
 
   const ParseResult from_strings = parse_command_line(std::span<const std::string>(strings));
   const ParseResult from_list = parse_command_line(
-      {"vesk", "new-alarm", "--message-file", "b\xFF.txt", "me", "10m", "wake up"});
+      {"vesk", "new-alarm", "--message-file", "b\xC3\xA9.txt", "me", "10m", "wake up"});
   const ParseResult from_argv = parse_command_line(static_cast<int>(argv.size()), argv.data());
   ASSERT_TRUE(from_strings && from_list && from_argv);
   EXPECT_EQ(from_strings.value(), from_views.value());

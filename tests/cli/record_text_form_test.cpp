@@ -80,13 +80,16 @@ TEST(RecordTextForm, EscapesValuesTakenFromTheCommandLine) {
        R"(Ring { target: "zero\u{200b}width", from: Some("nbsp\u{a0}") })"},
       {{"vesk", "live", "amend-signoff", "t", R"(a"b)", "", "c\\d"},
        R"(Live { command: AmendSignoff { self_id: "t", message: ["a\"b", "", "c\\d"] } })"},
-      // A path keeps the bytes it was given; those that are not UTF-8 show as \xHH.
+#ifndef _WIN32
+      // A path keeps the bytes it was given; those that are not UTF-8 show as \xHH. (A Windows
+      // path is Unicode text, so there such bytes are refused instead.)
       {{"vesk", "new-alarm", "--message-file",
         "notes/b\xFF"
         "d\xC0.txt",
         "me", "10m"},
        R"(NewAlarm { self_id: "me", time_spec: "10m", message_file: Some("notes/b\xFFd\xC0.txt"), )"
        R"(message: [] })"},
+#endif
       {{"vesk", "new-alarm", "--message-file", "my \"notes\"\t\xC3\xA9.txt", "me", "10m"},
        "NewAlarm { self_id: \"me\", time_spec: \"10m\", message_file: Some(\"my \\\"notes\\\"\\t"
        "\xC3\xA9.txt\"), message: [] }"},

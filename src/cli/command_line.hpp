@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/commands.hpp"
+
+namespace vesk::cli {
+
+// The words of a command line that parses back to a record equal to `commands`, the program
+// name "vesk" first. It is how the tool hands a typed record to a process it spawns for itself
+// (`_psyche-wrapper`, `_spine-wrapper`, `_echo-commune`), and the oracle of the parse fuzzer.
+//
+// Layout: the command words, then every option as `--name=value` (a flag as `--name`), then the
+// positional words; `--` goes before the positionals when one of them begins with `-`, so that
+// no value is ever read as an option. Fields equal to their default are written like any other.
+//
+// Holds for every record a parse can yield: its texts are valid UTF-8 and a path is not empty.
+// A path is written as its bytes on POSIX, the form in which the parse takes it; on Windows as
+// UTF-8, so there it must be valid UTF-16 (otherwise std::filesystem throws).
+std::vector<std::string> to_command_line(const Commands& commands);
+
+}  // namespace vesk::cli
