@@ -1,5 +1,7 @@
 #include "cli/command_line.hpp"
 
+#include "cli/wtf8.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -42,8 +44,8 @@ constexpr bool only_last_positional_may_be_absent() {
 
 std::string path_bytes(const std::filesystem::path& path) {
 #ifdef _WIN32
-  const std::u8string utf8 = path.u8string();
-  return std::string(utf8.begin(), utf8.end());
+  // WTF-8, the form in which a narrow command line gives a Windows path back unit for unit.
+  return wtf8::encode(std::wstring_view(path.native()));
 #else
   return path.native();
 #endif

@@ -16,8 +16,8 @@ namespace vesk::cli {
 // no value is ever read as an option. Fields equal to their default are written like any other.
 //
 // Holds for every record a parse can yield: its texts are valid UTF-8 and a path is not empty.
-// A path is written as its bytes on POSIX, the form in which the parse takes it; on Windows as
-// UTF-8, so there it must be valid UTF-16 (otherwise std::filesystem throws).
+// A path is written as its bytes on POSIX and as WTF-8 on Windows, the forms in which the parse
+// takes it back unchanged.
 std::vector<std::string> to_command_line(const Commands& commands);
 
 }  // namespace vesk::cli
