@@ -367,6 +367,12 @@ Failure Matcher::help_subcommand(const Command& from, std::size_t index) const {
   const Command* target = &from;
   for (; index < words_.size(); ++index) {
     const std::string_view word = words_[index];
+    if (word == "-h" || word == "--help") {
+      // Asking `help` itself for help, or for the help of the command named so far.
+      return informational_failure(ErrorKind::HelpRequested, target == &from
+                                                                 ? render_help_of_help(from)
+                                                                 : render_help(*target));
+    }
     const Command* sub = target->find_subcommand(word);
     if (sub == nullptr) {
       if (word == "help" && index + 1 == words_.size() && target->has_subcommands()) {

@@ -79,11 +79,7 @@ void build_grammar(cmdline::Definition& def) {
 
   auto& list = root.subcommand("list").about("List stored notes");
   const auto flag = [&list](std::string_view id, char letter, std::string_view help) {
-    list.arg(id)
-        .long_name(id)
-        .short_name(letter)
-        .kind(ArgKind::Flag)
-        .help(help);
+    list.arg(id).long_name(id).short_name(letter).kind(ArgKind::Flag).help(help);
   };
   flag("all", 'a', "Include archived notes");
   flag("mine", 0, "Only notes you wrote");
@@ -524,6 +520,8 @@ TEST(Help, HelpOfTheHelpCommand) {
       {{"help", "help"}, {}},
       {{"notes", "help", "help"}, {"notes"}},
       {{"help", "notes", "help"}, {"notes"}},
+      {{"help", "-h"}, {}},
+      {{"notes", "help", "--help"}, {"notes"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.args));
@@ -531,6 +529,12 @@ TEST(Help, HelpOfTheHelpCommand) {
     ASSERT_TRUE(fails_with(parse, ErrorKind::HelpRequested));
     EXPECT_EQ(parse.failure().rendered(), cmdline::render_help_of_help(parse.command(c.owner)));
   }
+}
+
+TEST(Help, HelpOptionAfterHelpWordsShowsTheCommandReached) {
+  const Parse parse({"help", "notes", "add", "-h"});
+  ASSERT_TRUE(fails_with(parse, ErrorKind::HelpRequested));
+  EXPECT_EQ(parse.failure().rendered(), cmdline::render_help(parse.command({"notes", "add"})));
 }
 
 TEST(Help, UnknownWordAfterHelpFails) {
