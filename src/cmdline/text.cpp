@@ -136,8 +136,14 @@ NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
 void append_display_word(std::string& out, std::string_view word) {
   static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  // A message names the word, it need not repeat a megabyte of it.
+  constexpr std::size_t shown_bytes = 200;
   std::size_t at = 0;
   while (at < word.size()) {
+    if (at >= shown_bytes) {
+      out += "...";
+      break;
+    }
     const auto byte = static_cast<unsigned char>(word[at]);
     const std::size_t length = utf8_sequence_length(word, at);
     // C1 controls (U+0080..U+009F) count too: some terminals obey their one-character CSI.

@@ -43,7 +43,8 @@ NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
 NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 
 // Appends a word for an error message: control characters and bytes that are not UTF-8 are
-// written as \xHH so that what a user typed can never drive the terminal.
+// written as \xHH so that what a user typed can never drive the terminal, and a very long word
+// is cut after its first 200 bytes, marked with "...".
 void append_display_word(std::string& out, std::string_view word);
 
 // Edit distance counting an adjacent transposition as one edit; any distance above `bound` is

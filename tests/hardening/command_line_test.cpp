@@ -34,7 +34,7 @@ Commands live(LiveCommands::Variant command) {
 
 // One or more records of every variant, with the values a naive command line would lose: words
 // that begin with `-`, empty texts, `--`, spaces, `=`, non-ASCII, control characters, NUL, the
-// largest integers, and on POSIX a path that is not UTF-8.
+// largest integers, and a path that is not text.
 std::vector<Commands> tricky_records() {
   using C = Commands;
   using L = LiveCommands;
@@ -110,8 +110,12 @@ std::vector<Commands> tricky_records() {
       C{C::EchoCommune{true, true, "-u", "", ""}},
       C{C::EchoCommune{false, true, "uuid1", "selfid", "psyche1"}},
   };
-#ifndef _WIN32
-  // A POSIX path is any bytes; a Windows path is UTF-16 and cannot be built from these.
+#ifdef _WIN32
+  // A Windows path is any UTF-16, an unpaired surrogate included.
+  records.push_back(
+      C{C::NewAlarm{"me", "10m", std::filesystem::path(std::wstring{L'a', wchar_t{0xD800}}), {}}});
+#else
+  // A POSIX path is any bytes.
   records.push_back(C{C::NewAlarm{"me", "10m", std::filesystem::path("\xFF\xFE"), {}}});
 #endif
   return records;

@@ -53,27 +53,36 @@ TEST(HostileInput, TextThatIsNotUtf8IsRefused) {
   });
 }
 
-TEST(HostileInput, PathThatIsNotUtf8IsKeptByteForByte) {
+const std::vector<std::string> kPathsThatAreNotUtf8[] = {
+    {"vesk", "new-alarm", "--message-file", "\xFF\xFE", "me", "10m"},
+    {"vesk", "new-alarm", "me", "10m", "--message-file=\xFF\xFE"},
+};
+
 #ifdef _WIN32
-  GTEST_SKIP() << "on Windows, path_from_bytes in src/cli/parse.cpp throws "
-                  "std::filesystem::filesystem_error for a path word that is not UTF-8";
-#endif
-  const std::vector<std::string> lines[] = {
-      {"vesk", "new-alarm", "--message-file", "\xFF\xFE", "me", "10m"},
-      {"vesk", "new-alarm", "me", "10m", "--message-file=\xFF\xFE"},
-  };
-  for (const auto& words : lines) {
+// A Windows path is Unicode text: bytes that are not UTF-8 are refused rather than mangled.
+TEST(HostileInput, PathThatIsNotUtf8IsRefused) {
+  for (const auto& words : kPathsThatAreNotUtf8) {
+    const auto result = parse_words(words);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind(), ErrorKind::InvalidUtf8) << result.error().rendered();
+  }
+}
+#else
+// A POSIX path is any bytes, kept as given.
+TEST(HostileInput, PathThatIsNotUtf8IsKeptByteForByte) {
+  for (const auto& words : kPathsThatAreNotUtf8) {
     const auto result = parse_words(words);
     ASSERT_TRUE(result) << result.error().rendered();
     const auto* alarm = result->command->get_if<Commands::NewAlarm>();
     ASSERT_NE(alarm, nullptr);
     ASSERT_TRUE(alarm->message_file.has_value());
-    EXPECT_EQ(alarm->message_file->string(), "\xFF\xFE");
+    EXPECT_EQ(alarm->message_file->native(), "\xFF\xFE");
     EXPECT_EQ(to_text_form(*result->command),
               R"(NewAlarm { self_id: "me", time_spec: "10m", message_file: Some("\xFF\xFE"), )"
               R"(message: [] })");
   }
 }
+#endif
 
 TEST(HostileInput, NulInsideAWordIsAnOrdinaryCharacter) {
   const auto result = parse_command_line({"vesk"sv, "send"sv, "a\0b"sv, "--reply-to=\0"sv});
@@ -113,6 +122,11 @@ TEST(HostileInput, MegabyteWordWhereItDoesNotBelongIsRefused) {
        ErrorKind::ValueValidation},
       {"not UTF-8", {"vesk", "send", word + "\xFF"}, ErrorKind::InvalidUtf8},
   });
+  // The message names the word without repeating all of it.
+  const auto result = parse_words({"vesk", "send", "t", "--" + word});
+  ASSERT_FALSE(result);
+  EXPECT_LT(result.error().rendered().size(), 2000U);
+  EXPECT_NE(result.error().message().find("--www"), std::string_view::npos);
 }
 
 TEST(HostileInput, MillionWordTrailingListKeepsEveryWordInOrder) {
