@@ -31,30 +31,34 @@ bool write_to_console(std::FILE* stream, std::string_view text) {
 }
 #endif
 
-void write(std::FILE* stream, std::string_view text) {
+// False when the text could not be written whole.
+bool write(std::FILE* stream, std::string_view text) {
 #ifdef _WIN32
   if (write_to_console(stream, text)) {
-    return;
+    return true;
   }
 #endif
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return std::fflush(stream) == 0 && written;
 }
+
+// Output that did not reach its reader must not pass for success.
+constexpr int output_lost = 1;
 
 // Shows what a command line means: the record on success, help or version when asked, and
 // the rendered failure otherwise.
 int show(const vesk::cli::ParseResult& result) {
   if (result) {
     const auto& command = result->command;
-    write(stdout, (command ? vesk::cli::to_text_form(*command) : std::string()) + "\n");
-    return 0;
+    const bool written =
+        write(stdout, (command ? vesk::cli::to_text_form(*command) : std::string()) + "\n");
+    return written ? 0 : output_lost;
   }
   const auto& failure = result.error();
   switch (failure.kind()) {
     case vesk::cli::ErrorKind::HelpRequested:
     case vesk::cli::ErrorKind::VersionRequested:
-      write(stdout, failure.rendered());
-      return 0;
+      return write(stdout, failure.rendered()) ? 0 : output_lost;
     default:
       write(stderr, failure.rendered());
       return 2;

@@ -8,8 +8,9 @@
 namespace vesk::cli {
 
 // The words of a command line that parses back to a record equal to `commands`, the program
-// name "vesk" first. It is how the tool hands a typed record to a process it spawns for itself
-// (`_psyche-wrapper`, `_spine-wrapper`, `_echo-commune`), and the oracle of the parse fuzzer.
+// name "vesk" first: the form in which a typed record can be handed to a process of the tool's
+// own (such as `_psyche-wrapper` or `_echo-commune`) without joining strings by hand, and the
+// oracle of the parse fuzzer.
 //
 // Layout: the command words, then every option as `--name=value` (a flag as `--name`), then the
 // positional words; `--` goes before the positionals when one of them begins with `-`, so that

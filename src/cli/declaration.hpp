@@ -59,7 +59,6 @@ struct Details {
 
 template <class Record, class Value>
 struct Field {
-  using RecordType = Record;
   using ValueType = Value;
   Value Record::*member;
   std::string_view id;

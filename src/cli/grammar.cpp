@@ -116,11 +116,10 @@ void declare_command(cmdline::Command& parent) {
   using Arguments = DeclaredArguments<Record>;
   constexpr const auto& info = Arguments::declaration.info;
   cmdline::Command& command = parent.subcommand(info.word);
-  if constexpr (Arguments::count > 0) {
+  if constexpr (std::tuple_size_v < decltype(Arguments::declaration.fields) >> 0) {
     command.groups(Arguments::group).args(Arguments::specs);
   }
   if constexpr (std::is_same_v<Record, Commands::Live>) {
-    command.groups(Arguments::group);
     declare_live_subcommands(command);
     command.subcommand_required().help_on_empty();
   }

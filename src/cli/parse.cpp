@@ -137,22 +137,30 @@ std::optional<ParseFailure> fill_record(const PathOrigin& origin, cmdline::Match
   return failure;
 }
 
+template <class Set>
+bool names_record(std::string_view word) {
+  return !declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
+    using Record = typename decltype(alternative)::type;
+    return Record::declaration().info.word != word;
+  });
+}
+
 // Fills `out` in place with the record of the matched subcommand: records are filled where
 // they will be returned instead of being moved up level by level.
 template <class Set>
 std::optional<ParseFailure> fill_set(const PathOrigin& origin, cmdline::Matches& level, Set& out) {
-  const std::optional<std::string_view> word = level.subcommand_word();
   cmdline::Matches* sub = level.take_subcommand();
-  if (!word || sub == nullptr) {
+  if (sub == nullptr) {
     return ParseFailure(ErrorKind::MissingSubcommand,
                         "a subcommand is required but one was not provided");
   }
+  const std::string_view word = sub->command().word();
   bool found = false;
   std::optional<ParseFailure> failure;
   declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
     using Record = typename decltype(alternative)::type;
     static constexpr std::string_view record_word = Record::declaration().info.word;
-    if (record_word != *word) {
+    if (record_word != word) {
       return true;
     }
     found = true;
@@ -161,7 +169,7 @@ std::optional<ParseFailure> fill_set(const PathOrigin& origin, cmdline::Matches&
   });
   if (!found) {
     return ParseFailure(ErrorKind::InvalidSubcommand,
-                        "the subcommand '" + std::string(*word) + "' wasn't recognized");
+                        "the subcommand '" + std::string(word) + "' wasn't recognized");
   }
   return failure;
 }
@@ -177,9 +185,12 @@ ParseResult parse_words(const cmdline::WordList& words, const PathOrigin& origin
   }
   ParseResult result = Cli{};
   cmdline::Matches& top = *matched.value();
-  if (top.subcommand_word()) {
+  // A word that names none of the records leaves the command absent; the matcher has refused
+  // such words already, so this holds only for a definition that declares more than records.
+  if (const auto word = top.subcommand_word(); word && names_record<Commands>(*word)) {
     if (auto failure = fill_set(origin, top, result.value().command.emplace())) {
-      // Only the top level is named in the rendering: the definition that matched is gone.
+      // An extraction failure is shown against a freshly built top level, whatever level it
+      // arose at, the same for every failure of the records.
       cmdline::Definition fresh("vesk");
       declare_top_level(fresh.root());
       cmdline::render_failure(*failure, fresh.root());

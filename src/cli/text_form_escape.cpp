@@ -1,5 +1,7 @@
 #include "cli/text_form_escape.hpp"
 
+#include "cli/wtf8.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -167,43 +169,16 @@ void append_escaped_utf8(std::string& out, std::string_view text) {
 }
 
 #ifdef _WIN32
-void append_utf8(std::string& out, char32_t code_point) {
-  const auto byte = [](char32_t bits) {
-    return static_cast<char>(static_cast<unsigned char>(bits));
-  };
-  if (code_point < 0x80) {
-    out += byte(code_point);
-  } else if (code_point < 0x800) {
-    out += byte(0xC0 | (code_point >> 6));
-    out += byte(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += byte(0xE0 | (code_point >> 12));
-    out += byte(0x80 | ((code_point >> 6) & 0x3F));
-    out += byte(0x80 | (code_point & 0x3F));
-  } else {
-    out += byte(0xF0 | (code_point >> 18));
-    out += byte(0x80 | ((code_point >> 12) & 0x3F));
-    out += byte(0x80 | ((code_point >> 6) & 0x3F));
-    out += byte(0x80 | (code_point & 0x3F));
-  }
-}
-
 // Windows paths are UTF-16 that the system does not validate; an unpaired surrogate is kept as
 // its own code point, which the not-printable rule then escapes, so nothing is lost.
 void append_escaped_utf16(std::string& out, std::wstring_view units) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t code_point = static_cast<char16_t>(units[i]);
-    if (code_point >= 0xD800 && code_point <= 0xDBFF && i + 1 < units.size()) {
-      const char32_t low = static_cast<char16_t>(units[i + 1]);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        code_point = 0x10000 + ((code_point - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      }
-    }
-    if (code_point < 0x80 && is_plain_ascii(static_cast<char>(code_point))) {
-      out += static_cast<char>(code_point);
-    } else if (!append_escape(out, code_point)) {
-      append_utf8(out, code_point);
+  for (std::size_t at = 0; at < units.size();) {
+    const wtf8::CodePoint code_point = wtf8::code_point_at(units, at);
+    at += code_point.units;
+    if (code_point.value < 0x80 && is_plain_ascii(static_cast<char>(code_point.value))) {
+      out += static_cast<char>(code_point.value);
+    } else if (!append_escape(out, code_point.value)) {
+      wtf8::append_code_point(out, code_point.value);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "cli/wtf8.hpp"
 
-namespace vesk::cli::wtf8::detail {
+namespace vesk::cli::wtf8 {
 
 void append_code_point(std::string& out, char32_t code_point) {
   const auto append = [&out](char32_t bits) {
@@ -74,4 +74,4 @@ std::optional<CodePoint> decode_at(std::string_view bytes, std::size_t at) {
   return CodePoint{value, length};
 }
 
-}  // namespace vesk::cli::wtf8::detail
+}  // namespace vesk::cli::wtf8

@@ -11,8 +11,6 @@
 // a word with an unpaired surrogate is bytes that the engine's UTF-8 check refuses as text.
 namespace vesk::cli::wtf8 {
 
-namespace detail {
-
 constexpr bool is_high_surrogate(char32_t unit) {
   return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -22,9 +20,10 @@ constexpr bool is_low_surrogate(char32_t unit) {
 
 struct CodePoint {
   char32_t value;
-  std::size_t units;  // 2 for a surrogate pair
+  std::size_t units;  // UTF-16 units (2 for a surrogate pair) or bytes, as produced
 };
 
+// The code point at `at`: a surrogate pair, or a single unit, which may be a lone surrogate.
 template <class Unit>
 CodePoint code_point_at(std::basic_string_view<Unit> units, std::size_t at) {
   const char32_t unit = static_cast<char16_t>(units[at]);
@@ -41,12 +40,11 @@ constexpr std::size_t encoded_length(char32_t code_point) {
   return code_point < 0x80 ? 1 : code_point < 0x800 ? 2 : code_point < 0x10000 ? 3 : 4;
 }
 
+// Appends the UTF-8 form of `code_point`, or the three-byte form of a lone surrogate.
 void append_code_point(std::string& out, char32_t code_point);
 
 // The code point at `at` and its length in bytes; nothing for bytes that are not WTF-8.
 std::optional<CodePoint> decode_at(std::string_view bytes, std::size_t at);
-
-}  // namespace detail
 
 template <class Unit>
 std::string encode(std::basic_string_view<Unit> units) {
@@ -54,8 +52,8 @@ std::string encode(std::basic_string_view<Unit> units) {
   std::string out;
   out.reserve(units.size());
   for (std::size_t at = 0; at < units.size();) {
-    const detail::CodePoint code_point = detail::code_point_at(units, at);
-    detail::append_code_point(out, code_point.value);
+    const CodePoint code_point = code_point_at(units, at);
+    append_code_point(out, code_point.value);
     at += code_point.units;
   }
   return out;
@@ -68,7 +66,7 @@ std::optional<std::basic_string<Unit>> decode(std::string_view bytes) {
   std::basic_string<Unit> out;
   out.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
-    const auto code_point = detail::decode_at(bytes, at);
+    const auto code_point = decode_at(bytes, at);
     if (!code_point) {
       return std::nullopt;
     }
@@ -90,8 +88,8 @@ template <class Unit>
 std::size_t units_before(std::basic_string_view<Unit> units, std::size_t byte_offset) {
   std::size_t at = 0;
   for (std::size_t bytes = 0; at < units.size() && bytes < byte_offset;) {
-    const detail::CodePoint code_point = detail::code_point_at(units, at);
-    bytes += detail::encoded_length(code_point.value);
+    const CodePoint code_point = code_point_at(units, at);
+    bytes += encoded_length(code_point.value);
     at += code_point.units;
   }
   return at;

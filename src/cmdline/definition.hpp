@@ -119,7 +119,7 @@ class DeclaredList {
     }
   }
 
-  Item& append(Arena& arena, const Item& item) {
+  void append(Arena& arena, const Item& item) {
     if (items_.data() != owned_ || items_.size() == capacity_) {
       const std::size_t capacity = std::max<std::size_t>(4, items_.size() * 2);
       Item* grown = arena.make_array<Item>(capacity);
@@ -129,7 +129,6 @@ class DeclaredList {
     }
     owned_[items_.size()] = item;
     items_ = std::span<const Item>(owned_, items_.size() + 1);
-    return owned_[items_.size() - 1];
   }
 
   Item& owned(std::size_t index) { return owned_[index]; }
@@ -225,7 +224,6 @@ class Command {
   bool is_hidden() const { return hidden_; }
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
-  const WordLink* aliases() const { return aliases_; }
   const Command* parent() const { return parent_; }
 
   std::span<const Arg> args() const { return args_.items(); }

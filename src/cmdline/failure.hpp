@@ -55,6 +55,11 @@ class Failure {
   void set_rendering(std::string_view before, std::string_view after);
   // Adopts a finished rendering that holds the message, unchanged, at `message_begin`.
   void set_rendering(std::string text, std::size_t message_begin);
+  // The message is its own rendering, followed by `ending`; the buffer is kept.
+  void render_as_is(std::string_view ending) {
+    text_ += ending;
+    rendered_ = true;
+  }
 
   friend bool operator==(const Failure& a, const Failure& b) {
     return a.kind_ == b.kind_ && a.message() == b.message();

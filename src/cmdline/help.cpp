@@ -102,12 +102,6 @@ std::string option_left(const Arg& arg) {
 
 }  // namespace
 
-std::string render_usage(const Command& command) {
-  std::string out;
-  append_usage(out, command);
-  return out;
-}
-
 void append_usage(std::string& out, const Command& command) {
   append_path(out, command);
   if (has_options(command)) {
@@ -233,7 +227,7 @@ Failure informational_failure(ErrorKind kind, std::string text) {
     text.pop_back();
   }
   Failure failure(kind, std::move(text));
-  failure.set_rendering({}, "\n");
+  failure.render_as_is("\n");
   return failure;
 }
 

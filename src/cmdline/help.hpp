@@ -9,7 +9,6 @@
 namespace cmdline {
 
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
-std::string render_usage(const Command& command);
 void append_usage(std::string& out, const Command& command);
 
 // The full help of a command, ending in a newline.

@@ -308,7 +308,6 @@ std::optional<Failure> Matcher::check_value(const Arg& arg, std::string_view val
           return invalid(wide ? "expected an unsigned whole number (digits 0-9)"
                               : "expected a whole number (digits 0-9)");
         case text::NumberProblem::TooLarge:
-        case text::NumberProblem::OutOfRange:
           return invalid(wide ? "the number must be at most 18446744073709551615"
                               : "the number must be between 0 and 4294967295");
       }

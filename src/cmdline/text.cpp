@@ -101,35 +101,17 @@ NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value) {
 }
 
 NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
-  if (word.empty()) {
-    return NumberProblem::Empty;
+  // The same form as a 64-bit number; whatever a signed 64-bit reading would refuse beyond
+  // that is already out of range.
+  std::uint64_t number = 0;
+  const NumberProblem problem = parse_unsigned64(word, number);
+  if (problem != NumberProblem::None) {
+    return problem;
   }
-  const bool negative = word.front() == '-';
-  if (negative || word.front() == '+') {
-    word.remove_prefix(1);
-  }
-  // A number takes one sign; the digits reader below would let a second `+` through.
-  if (!word.empty() && word.front() == '+') {
-    return NumberProblem::NotANumber;
-  }
-  std::uint64_t magnitude = 0;
-  switch (parse_unsigned64(word, magnitude)) {
-    case NumberProblem::None:
-      break;
-    case NumberProblem::TooLarge:
-      return NumberProblem::TooLarge;
-    default:
-      // A second sign or no digits: not a signed 64-bit number at all.
-      return NumberProblem::NotANumber;
-  }
-  constexpr auto signed_max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  if (magnitude > signed_max + (negative ? 1 : 0)) {
+  if (number > std::numeric_limits<std::uint32_t>::max()) {
     return NumberProblem::TooLarge;
   }
-  if ((negative && magnitude != 0) || magnitude > std::numeric_limits<std::uint32_t>::max()) {
-    return NumberProblem::OutOfRange;
-  }
-  value = magnitude;
+  value = number;
   return NumberProblem::None;
 }
 

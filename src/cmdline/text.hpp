@@ -35,11 +35,11 @@ inline bool is_ascii(std::string_view bytes) {
 
 bool is_valid_utf8(std::string_view bytes);
 
-enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, TooLarge, OutOfRange };
+enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, TooLarge };
 
 // Digits with at most one leading `+`; leading zeros allowed.
 NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
-// Read as a signed 64-bit number (one optional sign), then checked against 0..4294967295.
+// Digits with at most one leading `+`, at most 4294967295.
 NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 
 // Appends a word for an error message: control characters and bytes that are not UTF-8 are
