@@ -110,9 +110,10 @@ std::optional<ParseFailure> fill(const PathOrigin&, cmdline::Matches& level, std
                                  TextList& out) {
   if (auto words = level.take_all_texts(id)) {
     out.reserve(words->size());
-    for (std::uint32_t i = 0; i < words->size(); ++i) {
-      out.emplace_back((*words)[i]);
-    }
+    words->each([&out](std::string_view word) {
+      out.emplace_back(word);
+      return true;
+    });
   }
   return std::nullopt;
 }

@@ -139,12 +139,15 @@ Result<Matches*> Matcher::run(const Command& root) {
       return fail(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
     }
     if (positional_->kind == ArgKind::TrailingList) {
-      const bool text = positional_->type == ValueType::Text;
-      for (std::size_t at = index; text && at < count; ++at) {
-        if (!text::is_ascii(words_[at]) && !text::is_valid_utf8(words_[at])) {
-          return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(words_[at]) + " for '" +
-                                                  display_name(*positional_) + "'");
-        }
+      std::string_view invalid;
+      const bool valid = positional_->type != ValueType::Text ||
+                         words_.each(index, count - index, [&invalid](std::string_view item) {
+                           invalid = item;
+                           return text::is_ascii(item) || text::is_valid_utf8(item);
+                         });
+      if (!valid) {
+        return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(invalid) + " for '" +
+                                                display_name(*positional_) + "'");
       }
       Slot& slot = level_->slots_[command_->index_of(*positional_)];
       slot.source = {static_cast<std::uint32_t>(index), 0};

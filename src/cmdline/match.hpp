@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cmdline/definition.hpp"
 #include "cmdline/failure.hpp"
@@ -32,6 +33,10 @@ class WordRange {
   std::uint32_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   std::string_view operator[](std::uint32_t index) const { return words_[first_ + index]; }
+  template <class Visit>
+  bool each(Visit&& visit) const {
+    return words_.each(first_, count_, std::forward<Visit>(visit));
+  }
 
  private:
   // A copy of the view, not a pointer to it: callers often pass the list as a temporary.

@@ -20,6 +20,29 @@ class WordList {
       : storage_(Storage::CStrings), data_(argv), size_(argc > 0 ? std::size_t(argc) : 0) {}
 
   std::size_t size() const { return size_; }
+
+  // Calls `visit` with each of `count` words from `first` on, until it returns false; the form
+  // of storage is decided once for the run, not once per word. False when stopped early.
+  template <class Visit>
+  bool each(std::size_t first, std::size_t count, Visit&& visit) const {
+    const auto run = [&](const auto* words) {
+      for (std::size_t i = first; i < first + count; ++i) {
+        if (!visit(std::string_view(words[i]))) {
+          return false;
+        }
+      }
+      return true;
+    };
+    switch (storage_) {
+      case Storage::Views:
+        return run(static_cast<const std::string_view*>(data_));
+      case Storage::Strings:
+        return run(static_cast<const std::string*>(data_));
+      case Storage::CStrings:
+        break;
+    }
+    return run(static_cast<const char* const*>(data_));
+  }
   std::string_view operator[](std::size_t index) const {
     switch (storage_) {
       case Storage::Views:
