@@ -111,30 +111,55 @@ struct DeclaredArguments {
   static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
 };
 
+// One subcommand as a parse declares it, prepared at compile time: declaring the whole grammar
+// is then one short loop over a table instead of code generated for every subcommand.
+struct DeclaredCommand {
+  std::string_view word;
+  std::string_view about;
+  std::string_view alias;
+  bool hidden = false;
+  bool holds_live_commands = false;
+  std::span<const cmdline::Group> groups;
+  std::span<const cmdline::Arg> args;
+};
+
 template <class Record>
-void declare_command(cmdline::Command& parent) {
+constexpr DeclaredCommand declared_command() {
   using Arguments = DeclaredArguments<Record>;
-  constexpr const auto& info = Arguments::declaration.info;
-  cmdline::Command& command = parent.subcommand(info.word);
-  if constexpr (std::tuple_size_v < decltype(Arguments::declaration.fields) >> 0) {
-    command.groups(Arguments::group).args(Arguments::specs);
-  }
-  if constexpr (std::is_same_v<Record, Commands::Live>) {
-    declare_live_subcommands(command);
-    command.subcommand_required().help_on_empty();
-  }
-  command.about(info.about).hidden(info.hidden);
-  if (!info.alias.empty()) {
-    command.alias(info.alias);
-  }
+  const declare::CommandInfo& info = Arguments::declaration.info;
+  const bool has_fields = std::tuple_size_v<decltype(Arguments::declaration.fields)> > 0;
+  return {.word = info.word,
+          .about = info.about,
+          .alias = info.alias,
+          .hidden = info.hidden,
+          .holds_live_commands = std::is_same_v<Record, Commands::Live>,
+          .groups = has_fields ? std::span<const cmdline::Group>(Arguments::group)
+                               : std::span<const cmdline::Group>(),
+          .args = Arguments::specs};
 }
+
+template <class Variant>
+struct DeclaredCommands;
+
+template <class... Records>
+struct DeclaredCommands<std::variant<Records...>> {
+  static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
+};
 
 template <class Set>
 void declare_all(cmdline::Command& parent) {
-  declare::Alternatives<typename Set::Variant>::each([&](auto record) {
-    declare_command<typename decltype(record)::type>(parent);
-    return true;
-  });
+  for (const DeclaredCommand& declared : DeclaredCommands<typename Set::Variant>::table) {
+    cmdline::Command& command = parent.subcommand(declared.word);
+    command.groups(declared.groups).args(declared.args);
+    if (declared.holds_live_commands) {
+      declare_live_subcommands(command);
+      command.subcommand_required().help_on_empty();
+    }
+    command.about(declared.about).hidden(declared.hidden);
+    if (!declared.alias.empty()) {
+      command.alias(declared.alias);
+    }
+  }
 }
 
 }  // namespace
