@@ -7,15 +7,7 @@ cd "$(dirname "$0")/.."
 
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
-packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash .ci/install-missing.sh clang-14 libclang-rt-14-dev
 
 echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --workflow --preset sanitize

@@ -7,15 +7,7 @@ cd "$(dirname "$0")/.."
 
 # Not the meta package g++-mingw-w64-x86-64: it brings the win32 thread model, under which
 # std::thread and <mutex> do not compile. googletest holds the sources the build compiles.
-packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash .ci/install-missing.sh cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64
 
 wine_run=cmake/wine-run.sh
 echo "== Wine ready before the first test, whose time limit a new Wine prefix would exceed"
