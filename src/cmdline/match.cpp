@@ -68,15 +68,18 @@ class Matcher {
   std::optional<Failure> check_value(const Arg& arg, std::string_view value,
                                      std::uint64_t& number) const;
   std::string version_answer() const {
-    return std::string(command_->word()) + ' ' + std::string(command_->version_text());
+    return std::string(command().word()) + ' ' + std::string(command().version_text());
   }
   std::optional<Failure> finish(Matches& top);
   std::optional<Failure> check_level(Matches& level);
   Failure help_subcommand(const Command& from, std::size_t index) const;
 
+  // The command whose words are being read: that of the deepest level so far.
+  const Command& command() const { return level_->command(); }
+
   Failure fail(ErrorKind kind, std::string message, std::string_view tip = {}) const {
     Failure failure(kind, std::move(message));
-    render_failure(failure, *command_, tip);
+    render_failure(failure, command(), tip);
     return failure;
   }
   Failure unexpected_flag_value(std::string_view value, std::string_view flag) const {
@@ -90,7 +93,6 @@ class Matcher {
   const WordList& words_;
   Arena& arena_;
   Matches* level_ = nullptr;
-  const Command* command_ = nullptr;
   const Arg* positional_ = nullptr;
   bool options_ended_ = false;
 };
@@ -102,7 +104,6 @@ Matches* Matcher::open_level(const Command& command) {
     level_->sub_ = level;
   }
   level_ = level;
-  command_ = &command;
   positional_ = next_positional(command.args(), 0);
   return level;
 }
@@ -123,14 +124,14 @@ Result<Matches*> Matcher::run(const Command& root) {
       }
       continue;
     }
-    if (command_->has_subcommands()) {
-      if (word == "help" && command_->find_subcommand(word) == nullptr) {
-        return help_subcommand(*command_, index + 1);
+    if (command().has_subcommands()) {
+      const Command* sub = command().find_subcommand(word);
+      if (sub == nullptr && word == "help") {
+        return help_subcommand(command(), index + 1);
       }
-      const Command* sub = command_->find_subcommand(word);
       if (sub == nullptr) {
         return fail(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
-                    subcommand_tip(*command_, word));
+                    subcommand_tip(command(), word));
       }
       open_level(*sub);
       continue;
@@ -149,7 +150,7 @@ Result<Matches*> Matcher::run(const Command& root) {
         return fail(ErrorKind::InvalidUtf8, "invalid UTF-8 in " + quoted(invalid) + " for '" +
                                                 display_name(*positional_) + "'");
       }
-      Slot& slot = level_->slots_[command_->index_of(*positional_)];
+      Slot& slot = level_->slots_[command().index_of(*positional_)];
       slot.source = {static_cast<std::uint32_t>(index), 0};
       slot.count = static_cast<std::uint32_t>(count - index);
       slot.state = Slot::State::Given;
@@ -157,7 +158,7 @@ Result<Matches*> Matcher::run(const Command& root) {
       break;
     }
     const Arg& arg = *positional_;
-    positional_ = next_positional(command_->args(), command_->index_of(arg) + 1);
+    positional_ = next_positional(command().args(), command().index_of(arg) + 1);
     if (auto failure = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
       return std::move(*failure);
     }
@@ -172,7 +173,7 @@ std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& 
   const std::string_view body = word.substr(2);
   const std::size_t equals = body.find('=');
   const std::string_view name = body.substr(0, equals);
-  for (const Arg& arg : command_->args()) {
+  for (const Arg& arg : command().args()) {
     if (arg.long_name != name || arg.long_name.empty()) {
       continue;
     }
@@ -185,11 +186,11 @@ std::optional<Failure> Matcher::long_option(std::string_view word, std::size_t& 
   }
   const std::string_view typed = word.substr(0, 2 + name.size());
   const bool help = name == "help";
-  if (help || (name == "version" && !command_->version_text().empty())) {
+  if (help || (name == "version" && !command().version_text().empty())) {
     if (equals != std::string_view::npos) {
       return unexpected_flag_value(body.substr(equals + 1), typed);
     }
-    return help ? informational_failure(ErrorKind::HelpRequested, render_help(*command_))
+    return help ? informational_failure(ErrorKind::HelpRequested, render_help(command()))
                 : informational_failure(ErrorKind::VersionRequested, version_answer());
   }
   return unknown_option(word, typed);
@@ -199,7 +200,7 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
   for (std::size_t at = 1; at < word.size(); ++at) {
     const char letter = word[at];
     const Arg* found = nullptr;
-    for (const Arg& arg : command_->args()) {
+    for (const Arg& arg : command().args()) {
       if (arg.short_name == letter) {
         found = &arg;
         break;
@@ -207,11 +208,11 @@ std::optional<Failure> Matcher::short_options(std::string_view word, std::size_t
     }
     if (found == nullptr) {
       const bool help = letter == 'h';
-      if (help || (letter == 'V' && !command_->version_text().empty())) {
+      if (help || (letter == 'V' && !command().version_text().empty())) {
         if (at + 1 < word.size() && word[at + 1] == '=') {
           return unexpected_flag_value(word.substr(at + 2), std::string{'-', letter});
         }
-        return help ? informational_failure(ErrorKind::HelpRequested, render_help(*command_))
+        return help ? informational_failure(ErrorKind::HelpRequested, render_help(command()))
                     : informational_failure(ErrorKind::VersionRequested, version_answer());
       }
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
@@ -262,7 +263,7 @@ std::optional<Failure> Matcher::option_value(const Arg& arg, std::size_t& index,
 }
 
 std::optional<Failure> Matcher::store(const Arg& arg, std::string_view value, ValueSource source) {
-  Slot& slot = level_->slots_[command_->index_of(arg)];
+  Slot& slot = level_->slots_[command().index_of(arg)];
   if (slot.state != Slot::State::Absent) {
     return fail(ErrorKind::RepeatedArgument,
                 "the argument '" + display_name(arg) + "' cannot be used multiple times");
@@ -324,13 +325,13 @@ Failure Matcher::unknown_option(std::string_view word, std::string_view shown) c
   if (shown.size() > 2 && shown[1] == '-') {
     const std::string_view name = shown.substr(2);
     const std::string_view similar = closest(name, [&](auto&& consider) {
-      for (const Arg& arg : command_->args()) {
+      for (const Arg& arg : command().args()) {
         if (!arg.long_name.empty()) {
           consider(arg.long_name);
         }
       }
       consider("help");
-      if (!command_->version_text().empty()) {
+      if (!command().version_text().empty()) {
         consider("version");
       }
     });
@@ -391,7 +392,6 @@ Failure Matcher::help_subcommand(const Command& from, std::size_t index) const {
 
 std::optional<Failure> Matcher::finish(Matches& top) {
   for (Matches* level = &top; level != nullptr; level = level->sub_) {
-    command_ = level->command_;
     level_ = level;
     if (auto failure = check_level(*level)) {
       return failure;
