@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "cli/grammar.hpp"
-#include "cli/parse.hpp"
-#include "cmdline/definition.hpp"
+#include "vesk/cli/grammar.hpp"
+#include "vesk/cli/parse.hpp"
+#include "vesk/cmdline/definition.hpp"
 #include "command_lines.hpp"
 #include "record_buffers.hpp"
 

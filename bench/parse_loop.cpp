@@ -12,9 +12,9 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/grammar.hpp"
-#include "cli/parse.hpp"
-#include "cmdline/definition.hpp"
+#include "vesk/cli/grammar.hpp"
+#include "vesk/cli/parse.hpp"
+#include "vesk/cmdline/definition.hpp"
 #include "command_lines.hpp"
 
 namespace vesk::bench {

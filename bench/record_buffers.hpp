@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
 // How many heap buffers a parse result may own by the allocation goal: one for each text longer
 // than the small-string buffer and one for the storage of each non-empty list. Walks the records

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.hpp"
-#include "cli/parse.hpp"
+#include "vesk/cli/command_line.hpp"
+#include "vesk/cli/parse.hpp"
 #include "cmdline/text.hpp"
 
 // Feeds the parse entry arbitrary command lines and checks what must hold for every one of
@@ -52,7 +52,7 @@ void check_record(const Cli& cli) {
     broken("a successful parse holds a command", {});
   }
   const std::string text = vesk::cli::to_text_form(*cli.command);
-  if (!cmdline::text::is_valid_utf8(text)) {
+  if (!vesk::cmdline::text::is_valid_utf8(text)) {
     broken("the text form is UTF-8", text);
   }
   if (text.find_first_of("\r\n") != std::string::npos) {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "cli/command_line.hpp"
+#include "vesk/cli/command_line.hpp"
 
 #include "cli/wtf8.hpp"
 

@@ -1,6 +1,6 @@
-#include "cli/grammar.hpp"
+#include "vesk/cli/grammar.hpp"
 
-#include "cli/commands.hpp"
+#include "vesk/cli/commands.hpp"
 
 namespace vesk::cli {
 namespace {

@@ -1,10 +1,10 @@
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
-#include "cli/grammar.hpp"
+#include "vesk/cli/grammar.hpp"
 #include "cli/parse_words.hpp"
 #include "cli/wtf8.hpp"
-#include "cmdline/help.hpp"
-#include "cmdline/match.hpp"
+#include "vesk/cmdline/help.hpp"
+#include "vesk/cmdline/match.hpp"
 
 namespace vesk::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 #include "cli/parse_words.hpp"
 #include "cli/wtf8.hpp"
 

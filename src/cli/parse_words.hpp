@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "cli/parse.hpp"
-#include "cmdline/match.hpp"
-#include "cmdline/words.hpp"
+#include "vesk/cli/parse.hpp"
+#include "vesk/cmdline/match.hpp"
+#include "vesk/cmdline/words.hpp"
 
 namespace vesk::cli {
 

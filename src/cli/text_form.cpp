@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "cli/commands.hpp"
+#include "vesk/cli/commands.hpp"
 #include "cli/text_form_escape.hpp"
 
 namespace vesk::cli {

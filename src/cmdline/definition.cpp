@@ -1,8 +1,8 @@
-#include "cmdline/definition.hpp"
+#include "vesk/cmdline/definition.hpp"
 
 #include <algorithm>
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 Arena::~Arena() {
   while (chunks_ != nullptr) {
@@ -68,4 +68,4 @@ const Command* Command::find_subcommand(std::string_view word) const {
   return nullptr;
 }
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

@@ -1,8 +1,8 @@
-#include "cmdline/failure.hpp"
+#include "vesk/cmdline/failure.hpp"
 
 #include <cassert>
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 std::string_view error_kind_name(ErrorKind kind) {
   switch (kind) {
@@ -53,4 +53,4 @@ void Failure::set_rendering(std::string text, std::size_t message_begin) {
   rendered_ = true;
 }
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

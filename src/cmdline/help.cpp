@@ -1,9 +1,9 @@
-#include "cmdline/help.hpp"
+#include "vesk/cmdline/help.hpp"
 
 #include <algorithm>
 #include <vector>
 
-namespace cmdline {
+namespace vesk::cmdline {
 namespace {
 
 constexpr std::string_view help_about = "Print help";
@@ -231,4 +231,4 @@ Failure informational_failure(ErrorKind kind, std::string text) {
   return failure;
 }
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

@@ -1,12 +1,12 @@
-#include "cmdline/match.hpp"
+#include "vesk/cmdline/match.hpp"
 
 #include <cassert>
 #include <string>
 
-#include "cmdline/help.hpp"
+#include "vesk/cmdline/help.hpp"
 #include "cmdline/text.hpp"
 
-namespace cmdline {
+namespace vesk::cmdline {
 namespace {
 
 // The first positional of `args` at or after `from`, or nothing.
@@ -585,4 +585,4 @@ std::optional<WordRange> Matches::take_all_texts(std::string_view id) {
   return WordRange(words_, slot->source.word, slot->count);
 }
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

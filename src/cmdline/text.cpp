@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-namespace cmdline::text {
+namespace vesk::cmdline::text {
 namespace {
 
 // Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
@@ -204,4 +204,4 @@ std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bo
   return std::min(last[b.size()], bound + 1);
 }
 
-}  // namespace cmdline::text
+}  // namespace vesk::cmdline::text

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Small text helpers the engine needs for values and messages.
-namespace cmdline::text {
+namespace vesk::cmdline::text {
 
 // Nearly every word is ASCII, and this settles it without decoding: eight bytes at a time, and
 // a short word or a tail in at most two overlapping loads instead of byte by byte.
@@ -51,4 +51,4 @@ void append_display_word(std::string& out, std::string_view word);
 // reported as `bound + 1`, which lets the work stop early.
 std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound);
 
-}  // namespace cmdline::text
+}  // namespace vesk::cmdline::text

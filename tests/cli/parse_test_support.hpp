@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 // Test output names a failure's kind instead of printing a number.
 inline void PrintTo(ErrorKind kind, std::ostream* out) {
   *out << error_kind_name(kind);
 }
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline
 
 namespace vesk::cli {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/commands.hpp"
-#include "cli/parse.hpp"
+#include "vesk/cli/commands.hpp"
+#include "vesk/cli/parse.hpp"
 
 // What the checks share when they look at a parse result.
 namespace vesk::checks {

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/help.hpp"
-#include "cmdline/match.hpp"
+#include "vesk/cmdline/help.hpp"
+#include "vesk/cmdline/match.hpp"
+
+namespace cmdline = vesk::cmdline;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/command_line.hpp"
+#include "vesk/cli/command_line.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 #include "command_lines.hpp"
 
 namespace vesk::cli {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 #include "command_lines.hpp"
 
 // Parses the same command lines from many threads at once and requires every answer to equal

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
 // Words no user types but a script, a broken encoding or an attacker can hand over: each is
 // either kept exactly or refused with a failure of its own kind, never dropped or mangled.

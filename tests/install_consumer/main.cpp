@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
 int main() {
   const auto result = vesk::cli::parse_command_line({"vesk", "hook-check"});

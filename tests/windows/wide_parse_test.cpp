@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/parse.hpp"
+#include "vesk/cli/parse.hpp"
 
 namespace vesk::cli {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "cmdline/definition.hpp"
-#include "cmdline/failure.hpp"
-#include "cmdline/words.hpp"
+#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/words.hpp"
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 // Where a value came from: the word it was read from and where in that word it starts
 // (`--name=value` starts after the `=`). Lets a caller go back to the original form of the
@@ -94,4 +94,4 @@ class Matches {
 // ends the process: every problem is a rendered failure.
 Result<Matches*> match(const Command& root, const WordList& words, Arena& arena);
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

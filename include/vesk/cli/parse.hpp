@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/commands.hpp"
-#include "cmdline/failure.hpp"
+#include "vesk/cli/commands.hpp"
+#include "vesk/cmdline/failure.hpp"
 
 namespace vesk::cli {
 

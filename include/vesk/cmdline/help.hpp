@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/definition.hpp"
-#include "cmdline/failure.hpp"
+#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/failure.hpp"
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
 void append_usage(std::string& out, const Command& command);
@@ -27,4 +27,4 @@ void render_failure(Failure& failure, const Command& command, std::string_view t
 // A help or version answer: the text is both message and rendering.
 Failure informational_failure(ErrorKind kind, std::string text);
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.hpp"
+#include "vesk/cli/commands.hpp"
 
 namespace vesk::cli {
 

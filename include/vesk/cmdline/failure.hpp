@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 // Every way a match can end without a result. The first ten are the kinds callers of the
 // grammar rely on; the rest are the engine's own, kept distinct so that each has a clear
@@ -97,4 +97,4 @@ class Result {
   std::variant<T, Failure> state_;
 };
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 // A read-only view of the words of a command line in any of the forms callers hold them,
 // so that matching never has to copy them into a common form.
@@ -62,4 +62,4 @@ class WordList {
   std::size_t size_;
 };
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/declaration.hpp"
+#include "vesk/cli/declaration.hpp"
 
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmdline/definition.hpp"
+#include "vesk/cmdline/definition.hpp"
 
 namespace vesk::cli {
 

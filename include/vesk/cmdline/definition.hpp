@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace cmdline {
+namespace vesk::cmdline {
 
 enum class ValueType : std::uint8_t { Text, Flag, Path, Unsigned64, Unsigned32 };
 
@@ -297,4 +297,4 @@ class Definition {
   Command root_;
 };
 
-}  // namespace cmdline
+}  // namespace vesk::cmdline
