@@ -58,8 +58,11 @@ void check_record(const Cli& cli) {
   if (text.find_first_of("\r\n") != std::string::npos) {
     broken("the text form is one line", text);
   }
-  const std::vector<std::string> words = vesk::cli::to_command_line(*cli.command);
-  const auto again = vesk::cli::parse_command_line(std::span<const std::string>(words));
+  const auto words = vesk::cli::to_command_line(*cli.command);
+  if (!words) {
+    broken("a record parsed from words without NUL has a command line", text);
+  }
+  const auto again = vesk::cli::parse_command_line(std::span<const std::string>(words.value()));
   if (!again) {
     broken("the command line of a record parses",
            text + '\n' + std::string(again.error().rendered()));

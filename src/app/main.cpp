@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "vesk/cli/parse.hpp"
@@ -42,26 +45,40 @@ bool write(std::FILE* stream, std::string_view text) {
   return std::fflush(stream) == 0 && written;
 }
 
-// Output that did not reach its reader must not pass for success.
-constexpr int output_lost = 1;
+// Output that did not reach its reader must not pass for success; stderr says why, if it can.
+int output_lost(int error) {
+  std::fputs("vesk: the output could not be written: ", stderr);
+  std::fputs(std::strerror(error), stderr);
+  std::fputs("\n", stderr);
+  return vesk::cmdline::exit_status::output_lost;
+}
 
 // Shows what a command line means: the record on success, help or version when asked, and
 // the rendered failure otherwise.
 int show(const vesk::cli::ParseResult& result) {
+  errno = 0;
   if (result) {
     const auto& command = result->command;
-    const bool written =
-        write(stdout, (command ? vesk::cli::to_text_form(*command) : std::string()) + "\n");
-    return written ? 0 : output_lost;
+    const std::string text = (command ? vesk::cli::to_text_form(*command) : std::string()) + "\n";
+    return write(stdout, text) ? vesk::cmdline::exit_status::success : output_lost(errno);
   }
   const auto& failure = result.error();
-  switch (failure.kind()) {
-    case vesk::cli::ErrorKind::HelpRequested:
-    case vesk::cli::ErrorKind::VersionRequested:
-      return write(stdout, failure.rendered()) ? 0 : output_lost;
-    default:
-      write(stderr, failure.rendered());
-      return 2;
+  std::FILE* stream = failure.is_answer() ? stdout : stderr;
+  if (!write(stream, failure.rendered()) && stream == stdout) {
+    return output_lost(errno);
+  }
+  return failure.exit_code();
+}
+
+// Running out of memory is the one failure the parse cannot report as a value: it throws, and
+// this says so without needing memory of its own.
+template <class Run>
+int guarded(Run run) {
+  try {
+    return run();
+  } catch (const std::bad_alloc&) {
+    std::fputs("vesk: out of memory\n", stderr);
+    return vesk::cmdline::exit_status::out_of_memory;
   }
 }
 
@@ -73,10 +90,10 @@ int show(const vesk::cli::ParseResult& result) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  return show(vesk::cli::parse_command_line(argc, argv));
+  return guarded([&] { return show(vesk::cli::parse_command_line(argc, argv)); });
 }
 #else
 int main(int argc, char** argv) {
-  return show(vesk::cli::parse_command_line(argc, argv));
+  return guarded([&] { return show(vesk::cli::parse_command_line(argc, argv)); });
 }
 #endif

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "vesk/cli/parse.hpp"
 #include "cli/parse_words.hpp"
 #include "cli/wtf8.hpp"
+#include "vesk/cli/parse.hpp"
 
 namespace vesk::cli {
 namespace {
@@ -23,43 +23,23 @@ std::filesystem::path path_from_wide_word(const void* context, const cmdline::Pa
   return std::filesystem::path(word.substr(wtf8::units_before(word, value.source->offset)));
 }
 
-// Every word of a wide command line converts to valid UTF-8 except one with an unpaired
-// surrogate, so that is what an invalid UTF-8 failure here means; the engine's message alone
-// would only speak of UTF-8, which the user never typed.
-ParseFailure explain_unpaired_surrogate(const ParseFailure& failure) {
-  const std::string_view text = failure.rendered();
-  const std::string_view message = failure.message();
-  ParseFailure explained(failure.kind(),
-                         std::string(message) +
-                             " (the word holds an unpaired UTF-16 surrogate, which has no UTF-8 "
-                             "form)");
-  if (failure.is_rendered()) {
-    const auto message_begin = static_cast<std::size_t>(message.data() - text.data());
-    explained.set_rendering(text.substr(0, message_begin),
-                            text.substr(message_begin + message.size()));
-  }
-  return explained;
-}
-
 }  // namespace
 
-ParseResult parse_command_line(std::span<const std::wstring_view> words) {
+ParseResult parse_command_line(std::span<const std::wstring_view> words,
+                               const ParseOptions& options) {
   std::vector<std::string> converted;
   converted.reserve(words.size());
   for (const std::wstring_view word : words) {
     converted.push_back(wtf8::encode(word));
   }
-  auto result = parse_words(cmdline::WordList(std::span<const std::string>(converted)),
-                            PathOrigin{&path_from_wide_word, &words});
-  if (!result && result.error().kind() == ErrorKind::InvalidUtf8) {
-    return explain_unpaired_surrogate(result.error());
-  }
-  return result;
+  return parse_words(cmdline::WordList(std::span<const std::string>(converted)).from_utf16(),
+                     FillContext{&path_from_wide_word, &words}, options);
 }
 
-ParseResult parse_command_line(int argc, const wchar_t* const* argv) {
+ParseResult parse_command_line(int argc, const wchar_t* const* argv,
+                               const ParseOptions& options) {
   std::vector<std::wstring_view> words(argv, argv + (argc > 0 ? argc : 0));
-  return parse_command_line(std::span<const std::wstring_view>(words));
+  return parse_command_line(std::span<const std::wstring_view>(words), options);
 }
 
 }  // namespace vesk::cli

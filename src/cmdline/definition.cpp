@@ -15,7 +15,7 @@ Arena::~Arena() {
 void* Arena::allocate_in_new_chunk(std::size_t size, std::size_t alignment) {
   constexpr std::size_t header = alignof(std::max_align_t);
   static_assert(sizeof(Chunk) <= header);
-  const std::size_t capacity = std::max(size + alignment, inline_bytes);
+  const std::size_t capacity = std::max(size + alignment, chunk_bytes);
   void* memory = ::operator new (header + capacity, std::align_val_t{alignof(std::max_align_t)});
   chunks_ = ::new (memory) Chunk{chunks_};
   base_ = static_cast<std::byte*>(memory) + header;

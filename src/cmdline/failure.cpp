@@ -1,7 +1,5 @@
 #include "vesk/cmdline/failure.hpp"
 
-#include <cassert>
-
 namespace vesk::cmdline {
 
 std::string_view error_kind_name(ErrorKind kind) {
@@ -36,21 +34,6 @@ std::string_view error_kind_name(ErrorKind kind) {
       return "repeated argument";
   }
   return "unknown failure";
-}
-
-void Failure::set_rendering(std::string_view before, std::string_view after) {
-  const std::string_view message = this->message();
-  std::string text;
-  text.reserve(before.size() + message.size() + after.size());
-  text.append(before).append(message).append(after);
-  set_rendering(std::move(text), before.size());
-}
-
-void Failure::set_rendering(std::string text, std::size_t message_begin) {
-  assert(std::string_view(text).substr(message_begin, message_size_) == message());
-  text_ = std::move(text);
-  message_begin_ = message_begin;
-  rendered_ = true;
 }
 
 }  // namespace vesk::cmdline

@@ -118,7 +118,8 @@ void append_usage(std::string& out, const Command& command) {
   }
 }
 
-std::string render_help(const Command& command) {
+std::string render_help(const Command& command, const RenderOptions& options) {
+  (void)options;
   std::string out;
   if (!command.about_text().empty()) {
     out += command.about_text();
@@ -144,22 +145,22 @@ std::string render_help(const Command& command) {
   }
 
   std::vector<Row> positionals;
-  std::vector<Row> options;
+  std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
       std::string left;
       append_positional(left, arg);
       positionals.push_back({std::move(left), describe(arg)});
     } else {
-      options.push_back({option_left(arg), describe(arg)});
+      option_rows.push_back({option_left(arg), describe(arg)});
     }
   }
-  options.push_back({"-h, --help", std::string(help_about)});
+  option_rows.push_back({"-h, --help", std::string(help_about)});
   if (!command.version_text().empty()) {
-    options.push_back({"-V, --version", std::string(version_about)});
+    option_rows.push_back({"-V, --version", std::string(version_about)});
   }
   std::size_t arg_width = 0;
-  for (const auto* rows : {&positionals, &options}) {
+  for (const auto* rows : {&positionals, &option_rows}) {
     for (const Row& row : *rows) {
       arg_width = std::max(arg_width, row.left.size());
     }
@@ -167,11 +168,12 @@ std::string render_help(const Command& command) {
 
   append_rows(out, "Commands", commands, command_width);
   append_rows(out, "Arguments", positionals, arg_width);
-  append_rows(out, "Options", options, arg_width);
+  append_rows(out, "Options", option_rows, arg_width);
   return out;
 }
 
-std::string render_help_of_help(const Command& owner) {
+std::string render_help_of_help(const Command& owner, const RenderOptions& options) {
+  (void)options;
   std::string out(help_command_about);
   out += "\n\nUsage: ";
   append_path(out, owner);
@@ -198,37 +200,6 @@ std::string display_name(const Arg& arg) {
     out += '>';
   }
   return out;
-}
-
-void render_failure(Failure& failure, const Command& command, std::string_view tip) {
-  constexpr std::string_view before = "error: ";
-  constexpr std::string_view footer = "\n\nFor more information, try '--help'.\n";
-  // Room for a usage line of ordinary length, so that the rendering is allocated once.
-  constexpr std::size_t usage_room = 160;
-  const std::string_view message = failure.message();
-  std::string text;
-  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room);
-  text += before;
-  text += message;
-  text += '\n';
-  if (!tip.empty()) {
-    text += "\n  tip: ";
-    text += tip;
-    text += '\n';
-  }
-  text += "\nUsage: ";
-  append_usage(text, command);
-  text += footer;
-  failure.set_rendering(std::move(text), before.size());
-}
-
-Failure informational_failure(ErrorKind kind, std::string text) {
-  while (!text.empty() && text.back() == '\n') {
-    text.pop_back();
-  }
-  Failure failure(kind, std::move(text));
-  failure.render_as_is("\n");
-  return failure;
 }
 
 }  // namespace vesk::cmdline

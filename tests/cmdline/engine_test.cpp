@@ -20,7 +20,6 @@ namespace {
 
 using cmdline::ArgKind;
 using cmdline::ErrorKind;
-using cmdline::ValueType;
 using Words = std::vector<std::string>;
 // Subcommand words leading from the root to a command.
 using Path = std::vector<std::string_view>;
@@ -38,7 +37,7 @@ void build_grammar(cmdline::Definition& def) {
       .long_name("quiet")
       .short_name('q')
       .kind(ArgKind::Flag)
-      .value_type(ValueType::Flag)
+      .value_type(cmdline::types::flag)
       .help("Print nothing but errors");
 
   auto& send = root.subcommand("send").about("Send a note to someone").alias("deliver");
@@ -50,13 +49,13 @@ void build_grammar(cmdline::Definition& def) {
       .long_name("timeout")
       .short_name('t')
       .value_name("TIMEOUT")
-      .value_type(ValueType::Unsigned64)
+      .value_type(cmdline::types::unsigned64)
       .default_value("500")
       .help("Milliseconds to wait for delivery");
   send.arg("retries")
       .long_name("retries")
       .value_name("COUNT")
-      .value_type(ValueType::Unsigned32)
+      .value_type(cmdline::types::unsigned32)
       .help("How often to try again");
   send.arg("subject").long_name("subject").short_name('m').value_name("TEXT").help(
       "The subject line");
@@ -64,7 +63,7 @@ void build_grammar(cmdline::Definition& def) {
       .long_name("out")
       .short_name('o')
       .value_name("FILE")
-      .value_type(ValueType::Path)
+      .value_type(cmdline::types::path)
       .help("Write a receipt to this file");
   send.arg("urgent")
       .long_name("urgent")
@@ -104,18 +103,18 @@ void build_grammar(cmdline::Definition& def) {
   add.arg("priority")
       .long_name("priority")
       .value_name("LEVEL")
-      .value_type(ValueType::Unsigned32)
+      .value_type(cmdline::types::unsigned32)
       .default_value("3")
       .help("How high the note sits in lists");
   add.arg("pin")
       .long_name("pin")
       .kind(ArgKind::Flag)
-      .value_type(ValueType::Flag)
+      .value_type(cmdline::types::flag)
       .help("Keep the note at the top");
   auto& drop = notes.subcommand("drop").about("Delete a note").alias("rm");
   drop.arg("id")
       .value_name("ID")
-      .value_type(ValueType::Unsigned64)
+      .value_type(cmdline::types::unsigned64)
       .required()
       .help("Number of the note");
   drop.arg("reason").long_name("reason").value_name("TEXT").required().help("Why the note goes");
@@ -123,13 +122,13 @@ void build_grammar(cmdline::Definition& def) {
   auto& dump = root.subcommand("dump").about("Write the raw store to a file").hidden();
   dump.arg("dest")
       .value_name("DEST")
-      .value_type(ValueType::Path)
+      .value_type(cmdline::types::path)
       .default_value("store.dump")
       .help("Where to write");
   dump.arg("raw")
       .long_name("raw")
       .kind(ArgKind::Flag)
-      .value_type(ValueType::Flag)
+      .value_type(cmdline::types::flag)
       .help("Leave out the header");
 }
 
@@ -754,7 +753,7 @@ TEST(Values, DefaultsPassTheCheckAsIfTyped) {
     def.root()
         .arg("wait")
         .long_name("wait")
-        .value_type(ValueType::Unsigned64)
+        .value_type(cmdline::types::unsigned64)
         .default_value(c.text);
     const std::vector<std::string_view> words = {"tool"};
     auto result = cmdline::match(

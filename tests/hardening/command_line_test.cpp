@@ -60,7 +60,7 @@ std::vector<Commands> tricky_records() {
       C{C::Signoff{"help", "--"}},
       C{C::Signoff{"id", std::nullopt}},
       C{C::Stash{"", ""}},
-      C{C::Reply{"a\0b"s, "\xE6\x97\xA5\xE6\x9C\xAC"}},
+      C{C::Reply{"a\x7fb"s, "\xE6\x97\xA5\xE6\x9C\xAC"}},
       C{C::SessionResume{}},
       C{C::PluginSessionStart{}},
       live(L::Start{"-x", kMax64}),
@@ -121,8 +121,11 @@ std::vector<Commands> tricky_records() {
   return records;
 }
 
-ParseResult parse_words(const std::vector<std::string>& words) {
-  return parse_command_line(std::span<const std::string>(words));
+ParseResult parse_words(const cmdline::Result<std::vector<std::string>>& words) {
+  if (!words) {
+    return words.error();
+  }
+  return parse_command_line(std::span<const std::string>(words.value()));
 }
 
 TEST(ToCommandLine, EveryRecordParsesBackToItself) {
@@ -189,8 +192,28 @@ TEST(ToCommandLine, LaysOutOptionsThenPositionals) {
        {"vesk", "live", "amend-signoff", "--", "tovren", "extra", "--all"}},
   };
   for (const LayoutCase& layout : cases) {
-    EXPECT_THAT(to_command_line(layout.record), ElementsAreArray(layout.words))
-        << to_text_form(layout.record);
+    const auto words = to_command_line(layout.record);
+    ASSERT_TRUE(words) << words.error().message();
+    EXPECT_THAT(words.value(), ElementsAreArray(layout.words)) << to_text_form(layout.record);
+  }
+}
+
+// A process receives each word cut at its first NUL and would parse another record, so a
+// record holding one has no command line, wherever the NUL stands.
+TEST(ToCommandLine, RefusesATextHoldingNul) {
+  using namespace std::string_literals;
+  using C = Commands;
+  const Commands records[] = {
+      C{C::Send{"a\0--all"s, std::nullopt, std::nullopt, false}},
+      C{C::Send{"t", std::nullopt, "x\0"s, false}},
+      live(LiveCommands::AmendSignoff{"tovren", {"fine", "\0"s}}),
+      C{C::NewAlarm{"s", "t", std::filesystem::path("a\0b"s), {}}},
+  };
+  for (const Commands& record : records) {
+    const auto words = to_command_line(record);
+    ASSERT_FALSE(words) << to_text_form(record);
+    EXPECT_EQ(words.error().kind(), ErrorKind::InvalidValue);
+    EXPECT_NE(words.error().message().find("NUL"), std::string_view::npos);
   }
 }
 

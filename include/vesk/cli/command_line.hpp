@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vesk/cli/commands.hpp"
+#include "vesk/cmdline/failure.hpp"
 
 namespace vesk::cli {
 
@@ -16,9 +17,11 @@ namespace vesk::cli {
 // positional words; `--` goes before the positionals when one of them begins with `-`, so that
 // no value is ever read as an option. Fields equal to their default are written like any other.
 //
-// Holds for every record a parse can yield: its texts are valid UTF-8 and a path is not empty.
-// A path is written as its bytes on POSIX and as WTF-8 on Windows, the forms in which the parse
-// takes it back unchanged.
-std::vector<std::string> to_command_line(const Commands& commands);
+// A record whose text holds a NUL byte (which only a program can build: no real command line
+// carries one) is refused with ErrorKind::InvalidValue, quoting the word: a process would receive
+// the word cut at the NUL and parse a different record. Every record a parse of real arguments
+// yields is accepted. A path is written as its bytes on POSIX and as WTF-8 on Windows, the forms
+// in which the parse takes it back unchanged.
+[[nodiscard]] cmdline::Result<std::vector<std::string>> to_command_line(const Commands& commands);
 
 }  // namespace vesk::cli

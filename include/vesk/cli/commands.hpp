@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vesk/cli/declaration.hpp"
+#include "vesk/cli/record_set.hpp"
 
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
@@ -16,7 +17,6 @@ namespace vesk::cli {
 
 using OptionalText = std::optional<std::string>;
 using OptionalNumber = std::optional<std::uint64_t>;
-using TextList = std::vector<std::string>;
 
 struct LiveCommands {
   struct Start {
@@ -682,8 +682,8 @@ struct Cli {
   bool operator==(const Cli&) const = default;
 };
 
-// The one-line text form of a record, as written into failure messages.
-std::string to_text_form(const Commands& commands);
-std::string to_text_form(const LiveCommands& commands);
+// `Cli { command: Some(Send { ... }) }`. The text form of a single record or set of records,
+// as written into failure messages, is `to_text_form` of record_set.hpp.
+std::string to_text_form(const Cli& cli);
 
 }  // namespace vesk::cli

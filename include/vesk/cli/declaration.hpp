@@ -22,6 +22,7 @@ namespace vesk::cli::declare {
 template <std::size_t Size>
 struct FieldName {
   char text[Size]{};
+  constexpr FieldName() = default;
   constexpr FieldName(const char (&name)[Size]) {  // NOLINT: implicit on purpose
     for (std::size_t i = 0; i < Size; ++i) {
       text[i] = name[i];

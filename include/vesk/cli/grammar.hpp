@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "vesk/cmdline/definition.hpp"
 
 namespace vesk::cli {
+
+inline constexpr std::string_view program_word = "vesk";
+inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
+inline constexpr std::string_view program_version = "1.10.16";
 
 // Gives the top-level command `vesk` its settings and all its subcommands.
 void declare_top_level(cmdline::Command& vesk);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -14,21 +15,38 @@ using ErrorKind = cmdline::ErrorKind;
 using ParseFailure = cmdline::Failure;
 using ParseResult = cmdline::Result<Cli>;
 
+struct ParseOptions {
+  // The columns help and failures are fitted to; 0 (the default) leaves every line whole, as
+  // for a pipe or a file. The parse never asks the terminal itself.
+  std::size_t width = 0;
+};
+
 // Turns the words of a command line (the program name first) into a `Cli` record or a failure
 // with a kind and a rendered message. Builds its own definition on every call and keeps no
 // state, so calls from many threads at once are independent. Never prints, throws for bad
-// input or ends the process.
-ParseResult parse_command_line(std::span<const std::string_view> words);
-ParseResult parse_command_line(std::span<const std::string> words);
-ParseResult parse_command_line(std::initializer_list<std::string_view> words);
-ParseResult parse_command_line(int argc, const char* const* argv);
+// input or ends the process. A failure tells where it belongs (`is_answer`: help and version
+// for standard output) and the exit status that goes with it (`exit_code`).
+//
+// Memory: the definition lives in about 10 KiB of the caller's stack; the record, the failure
+// and a long trailing list take heap memory, and when that runs out the call throws
+// std::bad_alloc, like the standard containers it fills.
+ParseResult parse_command_line(std::span<const std::string_view> words,
+                               const ParseOptions& options = {});
+ParseResult parse_command_line(std::span<const std::string> words,
+                               const ParseOptions& options = {});
+ParseResult parse_command_line(std::initializer_list<std::string_view> words,
+                               const ParseOptions& options = {});
+ParseResult parse_command_line(int argc, const char* const* argv,
+                               const ParseOptions& options = {});
 
 #ifdef _WIN32
 // The words as Windows gives them to wmain, in UTF-16. Texts become UTF-8; a word with an
 // unpaired surrogate fails as a text value (ErrorKind::InvalidUtf8, saying so) but is kept, unit
 // for unit, as a path value, which is cut from the wide word and never converted.
-ParseResult parse_command_line(std::span<const std::wstring_view> words);
-ParseResult parse_command_line(int argc, const wchar_t* const* argv);
+ParseResult parse_command_line(std::span<const std::wstring_view> words,
+                               const ParseOptions& options = {});
+ParseResult parse_command_line(int argc, const wchar_t* const* argv,
+                               const ParseOptions& options = {});
 #endif
 
 }  // namespace vesk::cli

@@ -10,21 +10,24 @@
 #include <type_traits>
 #include <utility>
 
-namespace vesk::cmdline {
+#include "vesk/cmdline/value_type.hpp"
 
-enum class ValueType : std::uint8_t { Text, Flag, Path, Unsigned64, Unsigned32 };
+namespace vesk::cmdline {
 
 // How many words an argument takes: one, none (a flag), or all the remaining ones.
 enum class ArgKind : std::uint8_t { Single, Flag, TrailingList };
 
 // Storage for one definition and the matches made against it. Definitions are rebuilt for
-// every parse, so nodes are bump-allocated from an inline buffer and never freed one by one;
-// only a definition larger than the buffer reaches the heap, in chunks freed with the arena.
+// every parse, so nodes are bump-allocated and never freed one by one: first from storage the
+// caller hands in (typically on its stack, sized for its grammar), then, only beyond that, from
+// heap chunks freed with the arena.
 class Arena {
  public:
-  static constexpr std::size_t inline_bytes = 24 * 1024;
+  static constexpr std::size_t chunk_bytes = 8 * 1024;
 
-  Arena() = default;
+  // `storage` must be aligned for any object (see ArenaStorage) and outlive the arena.
+  explicit Arena(std::span<std::byte> storage = {})
+      : base_(storage.data()), capacity_(storage.size()) {}
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
   ~Arena();
@@ -60,11 +63,16 @@ class Arena {
   }
   void* allocate_in_new_chunk(std::size_t size, std::size_t alignment);
 
-  alignas(std::max_align_t) std::byte buffer_[inline_bytes];
-  std::byte* base_ = buffer_;
+  std::byte* base_;
   std::size_t used_ = 0;
-  std::size_t capacity_ = inline_bytes;
+  std::size_t capacity_;
   Chunk* chunks_ = nullptr;
+};
+
+// Storage for an arena, aligned as it needs.
+template <std::size_t Bytes>
+struct ArenaStorage {
+  alignas(std::max_align_t) std::byte bytes[Bytes];
 };
 
 // A singly linked list of words kept in the arena (aliases).
@@ -86,7 +94,7 @@ struct Arg {
   char short_name = 0;
   bool has_default = false;
   bool required = false;
-  ValueType type = ValueType::Text;
+  const ValueType* type = &types::text;
   ArgKind kind = ArgKind::Single;
 
   bool is_positional() const { return long_name.empty() && short_name == 0; }
@@ -156,11 +164,17 @@ class ArgBuilder {
     return set(&Arg::default_text, text);
   }
   ArgBuilder& required(bool on = true) { return set(&Arg::required, on); }
-  ArgBuilder& value_type(ValueType type) { return set(&Arg::type, type); }
+  // The description is not copied: it must outlive the definition.
+  ArgBuilder& value_type(const ValueType& type) {
+    if (!type.takes_word) {
+      set(&Arg::kind, ArgKind::Flag);
+    }
+    return set(&Arg::type, &type);
+  }
   // A flag is both a kind (no value) and a type (true or false); declaring either is enough.
   ArgBuilder& kind(ArgKind kind) {
     if (kind == ArgKind::Flag) {
-      set(&Arg::type, ValueType::Flag);
+      set(&Arg::type, &types::flag);
     }
     return set(&Arg::kind, kind);
   }
@@ -225,6 +239,8 @@ class Command {
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
   const Command* parent() const { return parent_; }
+  // Hidden, like every alias.
+  const WordLink* aliases() const { return aliases_; }
 
   std::span<const Arg> args() const { return args_.items(); }
   std::size_t index_of(const Arg& arg) const {
@@ -284,7 +300,9 @@ inline GroupBuilder& GroupBuilder::required(bool on) {
 // The root of a definition together with the arena that holds all of it.
 class Definition {
  public:
-  explicit Definition(std::string_view program_word) : root_(arena_, program_word, nullptr) {}
+  // `storage` (see Arena) holds the definition as far as it reaches.
+  explicit Definition(std::string_view program_word, std::span<std::byte> storage = {})
+      : arena_(storage), root_(arena_, program_word, nullptr) {}
   Definition(const Definition&) = delete;
   Definition& operator=(const Definition&) = delete;
 

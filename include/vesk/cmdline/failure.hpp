@@ -8,9 +8,9 @@
 
 namespace vesk::cmdline {
 
-// Every way a match can end without a result. The first ten are the kinds callers of the
-// grammar rely on; the rest are the engine's own, kept distinct so that each has a clear
-// message and can be told apart in tests.
+// Every way a match can end without a result. The first ten are the kinds callers of a grammar
+// rely on; the rest are the engine's own, kept distinct so that each has a clear message and
+// can be told apart in tests.
 enum class ErrorKind : std::uint8_t {
   MissingRequiredArgument,
   MissingSubcommand,
@@ -30,48 +30,65 @@ enum class ErrorKind : std::uint8_t {
 
 std::string_view error_kind_name(ErrorKind kind);
 
-// True for the kinds whose text is an answer (help or version) rather than an error report.
-constexpr bool is_informational(ErrorKind kind) {
-  return kind == ErrorKind::HelpRequested || kind == ErrorKind::VersionRequested ||
-         kind == ErrorKind::HelpOnMissingInput;
-}
+// The exit statuses of a program that reports a parse the conventional way.
+namespace exit_status {
+inline constexpr int success = 0;
+// The answer or record could not be written (a full disk, a closed stream).
+inline constexpr int output_lost = 1;
+// The command line was refused; the failure went to standard error.
+inline constexpr int failure = 2;
+// Memory ran out before an answer could be made.
+inline constexpr int out_of_memory = 3;
+}  // namespace exit_status
 
 // A failure owns one buffer: before rendering it holds the message alone, after rendering the
-// whole text shown to the user with the message inside it. One allocation serves both.
+// whole text shown to the user with the message inside it. One allocation serves both. Failures
+// are made by the named constructors in failures.hpp, where all their wording lives, and
+// rendered once, by the engine, before they are handed out.
 class Failure {
  public:
-  Failure(ErrorKind kind, std::string message)
-      : kind_(kind), text_(std::move(message)), message_size_(text_.size()) {}
+  Failure(ErrorKind kind, std::string message, std::string tip = {})
+      : kind_(kind), text_(std::move(message)), tip_(std::move(tip)), message_size_(text_.size()) {}
 
   ErrorKind kind() const { return kind_; }
   std::string_view message() const {
     return std::string_view(text_).substr(message_begin_, message_size_);
   }
+  // A hint shown below the message, such as the similar word that was probably meant.
+  std::string_view tip() const { return tip_; }
   bool is_rendered() const { return rendered_; }
   // The text for the user, ending in a newline. Before rendering, the bare message.
   std::string_view rendered() const { return text_; }
 
-  // Replaces the text with `before` + message + `after`, keeping kind and message.
-  void set_rendering(std::string_view before, std::string_view after);
-  // Adopts a finished rendering that holds the message, unchanged, at `message_begin`.
-  void set_rendering(std::string text, std::size_t message_begin);
-  // The message is its own rendering, followed by `ending`; the buffer is kept.
-  void render_as_is(std::string_view ending) {
-    text_ += ending;
-    rendered_ = true;
+  // Help and version are answers the user asked for: they belong on standard output and end
+  // the program successfully. Everything else, including help shown because nothing was given,
+  // is an error for standard error.
+  bool is_answer() const {
+    return kind_ == ErrorKind::HelpRequested || kind_ == ErrorKind::VersionRequested;
   }
+  int exit_code() const { return is_answer() ? exit_status::success : exit_status::failure; }
 
   friend bool operator==(const Failure& a, const Failure& b) {
     return a.kind_ == b.kind_ && a.message() == b.message();
   }
 
  private:
+  // The engine's rendering is the only writer of a failure once it is made.
+  friend struct FailureRendering;
+
   ErrorKind kind_;
   std::string text_;
+  std::string tip_;
   std::size_t message_begin_ = 0;
   std::size_t message_size_;
   bool rendered_ = false;
 };
+
+// True for the kinds whose text is help or a version rather than an error report.
+constexpr bool is_informational(ErrorKind kind) {
+  return kind == ErrorKind::HelpRequested || kind == ErrorKind::VersionRequested ||
+         kind == ErrorKind::HelpOnMissingInput;
+}
 
 template <class T>
 class Result {
@@ -89,7 +106,6 @@ class Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  Failure& error() & { return std::get<1>(state_); }
   const Failure& error() const& { return std::get<1>(state_); }
   Failure&& error() && { return std::get<1>(std::move(state_)); }
 

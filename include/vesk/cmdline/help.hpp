@@ -1,30 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "vesk/cmdline/definition.hpp"
-#include "vesk/cmdline/failure.hpp"
 
 namespace vesk::cmdline {
+
+// How texts for a person are laid out.
+struct RenderOptions {
+  // The columns of the terminal the text is shown on; 0 for none (a pipe, a file, a library
+  // caller), which leaves every line as long as its text.
+  std::size_t width = 0;
+};
 
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
 void append_usage(std::string& out, const Command& command);
 
 // The full help of a command, ending in a newline.
-std::string render_help(const Command& command);
+std::string render_help(const Command& command, const RenderOptions& options = {});
 
 // The help of the built-in `help` subcommand of `owner`.
-std::string render_help_of_help(const Command& owner);
+std::string render_help_of_help(const Command& owner, const RenderOptions& options = {});
 
 // How an argument is named in messages: `--timeout <TIMEOUT>`, `--all`, `<TARGET>`.
 std::string display_name(const Arg& arg);
-
-// Gives a failure the standard rendering for `command`: "error: " and the message, an
-// optional tip, the usage line and a pointer to --help. Kind and message stay unchanged.
-void render_failure(Failure& failure, const Command& command, std::string_view tip = {});
-
-// A help or version answer: the text is both message and rendering.
-Failure informational_failure(ErrorKind kind, std::string text);
 
 }  // namespace vesk::cmdline

@@ -7,6 +7,7 @@
 
 #include "vesk/cmdline/definition.hpp"
 #include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/help.hpp"
 #include "vesk/cmdline/words.hpp"
 
 namespace vesk::cmdline {
@@ -17,6 +18,14 @@ namespace vesk::cmdline {
 struct ValueSource {
   std::uint32_t word = 0;
   std::uint32_t offset = 0;
+};
+
+// A value as the match stored it: the word, what the argument's type converted it to, and where
+// it came from.
+struct Value {
+  std::string_view word;
+  std::uint64_t converted = 0;
+  std::optional<ValueSource> source;  // absent for a default
 };
 
 struct PathValue {
@@ -75,10 +84,15 @@ class Matches {
   std::optional<std::uint32_t> take_unsigned32(std::string_view id);
   std::optional<PathValue> take_path(std::string_view id);
   std::optional<WordRange> take_all_texts(std::string_view id);
+  // The value of an argument of any type, `type` being the one it was declared with.
+  std::optional<Value> take_value(std::string_view id, const ValueType& type);
+  // The words of a trailing list of any type, `type` being the one it was declared with.
+  std::optional<WordRange> take_words(std::string_view id, const ValueType& type);
 
  private:
   friend class Matcher;
-  Slot* take(std::string_view id, ValueType type, bool list);
+  friend class MatchValidation;
+  Slot* take(std::string_view id, const ValueType& type, bool list);
 
   const Command* command_;
   WordList words_;  // a copy: the caller's list may have been a temporary
@@ -91,7 +105,8 @@ class Matches {
 // Matches the words (the program name first) against a definition. Matches and their values
 // live in `arena` and point into the words that `words` views (the list itself may be a
 // temporary); arena and words must outlive the result. Never prints, throws for bad input or
-// ends the process: every problem is a rendered failure.
-Result<Matches*> match(const Command& root, const WordList& words, Arena& arena);
+// ends the process: every problem is a failure, rendered with `options`.
+Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
+                       const RenderOptions& options = {});
 
 }  // namespace vesk::cmdline

@@ -21,6 +21,15 @@ class WordList {
 
   std::size_t size() const { return size_; }
 
+  // The same words, marked as converted from UTF-16 (WTF-8, as Windows gives them), which lets
+  // a failure explain invalid UTF-8 in the terms of what the user typed.
+  WordList from_utf16() const {
+    WordList marked = *this;
+    marked.from_utf16_ = true;
+    return marked;
+  }
+  bool is_from_utf16() const { return from_utf16_; }
+
   // Calls `visit` with each of `count` words from `first` on, until it returns false; the form
   // of storage is decided once for the run, not once per word. False when stopped early.
   template <class Visit>
@@ -60,6 +69,7 @@ class WordList {
   Storage storage_;
   const void* data_;
   std::size_t size_;
+  bool from_utf16_ = false;
 };
 
 }  // namespace vesk::cmdline

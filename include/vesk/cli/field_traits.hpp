@@ -1,0 +1,164 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/match.hpp"
+
+namespace vesk::cli {
+
+// Where path values come from. By default a path is made from the bytes of its word; an entry
+// that received its words in another form (UTF-16 on Windows) makes it from the original word
+// instead, so that nothing is lost in a round trip through UTF-8.
+struct FillContext {
+  std::filesystem::path (*make_path)(const void* context, const cmdline::PathValue& value) =
+      nullptr;
+  const void* context = nullptr;
+};
+
+// What a record field of type `Value` is on the command line, all in one place: the argument
+// that fills it (`type`, `kind`, `required`: whether a missing value is a failure), how it is
+// taken from a match, how its text form is written and how it becomes words again. A new field
+// type is one specialization; `std::optional<T>` is handled once for every `T` below.
+//
+//   static constexpr const cmdline::ValueType& type;
+//   static constexpr cmdline::ArgKind kind;
+//   static constexpr bool required;
+//   // Nothing when no value is stored under `id`; a failure when the value can't be one.
+//   static cmdline::Result<std::optional<Value>> take(const FillContext&, cmdline::Matches&,
+//                                                     std::string_view id);
+//   static void append_text(std::string& out, const Value& value);
+//   // The words the value is given as: none, one, or (for a list) any number.
+//   static void append_words(std::vector<std::string>& out, const Value& value);
+template <class Value>
+struct FieldTraits;
+
+// A field holding one of a set of records: a level of subcommands.
+template <class Set>
+concept CommandSet = requires(const Set& set) {
+  typename Set::Variant;
+  { set.value } -> std::convertible_to<const typename Set::Variant&>;
+};
+
+template <class Value>
+concept ArgumentField = requires {
+  FieldTraits<Value>::type;
+  FieldTraits<Value>::kind;
+  FieldTraits<Value>::required;
+};
+
+using TextList = std::vector<std::string>;
+
+template <>
+struct FieldTraits<std::string> {
+  static constexpr const cmdline::ValueType& type = cmdline::types::text;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
+  static constexpr bool required = true;
+  static cmdline::Result<std::optional<std::string>> take(const FillContext&, cmdline::Matches&,
+                                                          std::string_view id);
+  static void append_text(std::string& out, const std::string& value);
+  static void append_words(std::vector<std::string>& out, const std::string& value) {
+    out.push_back(value);
+  }
+};
+
+template <>
+struct FieldTraits<bool> {
+  static constexpr const cmdline::ValueType& type = cmdline::types::flag;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Flag;
+  static constexpr bool required = true;
+  static cmdline::Result<std::optional<bool>> take(const FillContext&, cmdline::Matches& matches,
+                                                   std::string_view id) {
+    return matches.take_flag(id);
+  }
+  static void append_text(std::string& out, bool value) { out += value ? "true" : "false"; }
+  // A flag's word is its name alone, written where it is declared.
+  static void append_words(std::vector<std::string>&, bool) {}
+};
+
+template <class Number>
+requires std::same_as<Number, std::uint64_t> || std::same_as<Number, std::uint32_t>
+struct FieldTraits<Number> {
+  static constexpr bool wide = std::is_same_v<Number, std::uint64_t>;
+  static constexpr const cmdline::ValueType& type =
+      wide ? cmdline::types::unsigned64 : cmdline::types::unsigned32;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
+  static constexpr bool required = true;
+  static cmdline::Result<std::optional<Number>> take(const FillContext&,
+                                                     cmdline::Matches& matches,
+                                                     std::string_view id) {
+    const auto value = matches.take_value(id, type);
+    return value ? std::optional(static_cast<Number>(value->converted)) : std::nullopt;
+  }
+  static void append_text(std::string& out, Number value) { out += std::to_string(value); }
+  static void append_words(std::vector<std::string>& out, Number value) {
+    out.push_back(std::to_string(value));
+  }
+};
+
+template <>
+struct FieldTraits<std::filesystem::path> {
+  static constexpr const cmdline::ValueType& type = cmdline::types::path;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
+  static constexpr bool required = true;
+  static cmdline::Result<std::optional<std::filesystem::path>> take(const FillContext& context,
+                                                                    cmdline::Matches& matches,
+                                                                    std::string_view id);
+  static void append_text(std::string& out, const std::filesystem::path& value);
+  // Bytes on POSIX, WTF-8 on Windows: the forms in which a parse takes the path back unchanged.
+  static void append_words(std::vector<std::string>& out, const std::filesystem::path& value);
+};
+
+template <>
+struct FieldTraits<TextList> {
+  static constexpr const cmdline::ValueType& type = cmdline::types::text;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;
+  static constexpr bool required = false;  // no words make an empty list
+  static cmdline::Result<std::optional<TextList>> take(const FillContext&, cmdline::Matches&,
+                                                       std::string_view id);
+  static void append_text(std::string& out, const TextList& value);
+  static void append_words(std::vector<std::string>& out, const TextList& value) {
+    out.insert(out.end(), value.begin(), value.end());
+  }
+};
+
+template <ArgumentField Value>
+struct FieldTraits<std::optional<Value>> {
+  using Inner = FieldTraits<Value>;
+  static constexpr const cmdline::ValueType& type = Inner::type;
+  static constexpr cmdline::ArgKind kind = Inner::kind;
+  static constexpr bool required = false;
+  static cmdline::Result<std::optional<std::optional<Value>>> take(const FillContext& context,
+                                                                   cmdline::Matches& matches,
+                                                                   std::string_view id) {
+    auto taken = Inner::take(context, matches, id);
+    if (!taken) {
+      return std::move(taken).error();
+    }
+    return std::optional<std::optional<Value>>(std::move(taken).value());
+  }
+  static void append_text(std::string& out, const std::optional<Value>& value) {
+    if (!value) {
+      out += "None";
+      return;
+    }
+    out += "Some(";
+    Inner::append_text(out, *value);
+    out += ')';
+  }
+  static void append_words(std::vector<std::string>& out, const std::optional<Value>& value) {
+    if (value) {
+      Inner::append_words(out, *value);
+    }
+  }
+};
+
+}  // namespace vesk::cli

@@ -1,0 +1,404 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "vesk/cli/declaration.hpp"
+#include "vesk/cli/declaration_rules.hpp"
+#include "vesk/cli/field_traits.hpp"
+#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/failures.hpp"
+#include "vesk/cmdline/match.hpp"
+
+// Everything a grammar of records does, written once for any record and any set of records
+// (a level of subcommands, wherever it stands): declaring it on the engine, filling it from a
+// match, writing its text form and turning it back into words. A record only declares itself
+// (see declaration.hpp) and each field type has its traits (see field_traits.hpp).
+namespace vesk::cli::records {
+
+template <class Field>
+using FieldValue = typename std::remove_cvref_t<Field>::ValueType;
+
+template <class Field>
+constexpr bool is_argument = !CommandSet<FieldValue<Field>>;
+
+// --- declaration
+
+template <class Record, class Value>
+constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field) {
+  using Traits = FieldTraits<Value>;
+  const declare::Details& details = field.details;
+  const bool has_default = !details.default_value.empty();
+  return {.id = field.id,
+          .value_name = Traits::kind == cmdline::ArgKind::Flag ? std::string_view{}
+                                                               : field.placeholder,
+          .long_name = field.long_name,
+          .help = details.help,
+          .default_text = details.default_value,
+          .conflicts = details.conflicts_with.empty()
+                           ? std::span<const std::string_view>()
+                           : std::span<const std::string_view>(&details.conflicts_with, 1),
+          .short_name = details.short_name,
+          .has_default = has_default,
+          .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
+          .type = &Traits::type,
+          .kind = Traits::kind};
+}
+
+// What a record declares, turned at compile time into the tables the engine takes, so that
+// each parse only attaches finished tables instead of assembling them.
+template <class Record>
+struct DeclaredArguments {
+  static constexpr auto declaration = Record::declaration();
+  static_assert(declare::rules::hold<Record>());
+
+  static constexpr std::size_t count = std::apply(
+      [](const auto&... field) {
+        return (std::size_t{is_argument<decltype(field)>} + ... + 0);
+      },
+      declaration.fields);
+
+  template <class Item, class Make>
+  static constexpr std::array<Item, count> collect(Make make) {
+    std::array<Item, count> items{};
+    std::size_t next = 0;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<decltype(field)>) {
+        items[next++] = make(field);
+      }
+      return true;
+    });
+    return items;
+  }
+
+  static constexpr auto specs =
+      collect<cmdline::Arg>([](const auto& field) { return argument_spec(field); });
+  static constexpr auto ids = collect<std::string_view>([](const auto& field) { return field.id; });
+  // Named after the record, holding every argument, restricting nothing.
+  static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
+};
+
+template <CommandSet Set>
+void declare_set(cmdline::Command& parent);
+
+// One subcommand as a parse declares it, prepared at compile time: declaring a whole grammar is
+// then one short loop over a table instead of code generated for every subcommand.
+struct DeclaredCommand {
+  std::string_view word;
+  std::string_view about;
+  std::string_view alias;
+  bool hidden = false;
+  // Declares the subcommands of a field that holds a set of them, if the record has one.
+  void (*declare_nested)(cmdline::Command&) = nullptr;
+  std::span<const cmdline::Group> groups;
+  std::span<const cmdline::Arg> args;
+};
+
+template <class Record>
+constexpr DeclaredCommand declared_command() {
+  using Arguments = DeclaredArguments<Record>;
+  const declare::CommandInfo& info = Arguments::declaration.info;
+  DeclaredCommand declared{.word = info.word,
+                           .about = info.about,
+                           .alias = info.alias,
+                           .hidden = info.hidden,
+                           .groups = Arguments::count > 0
+                                         ? std::span<const cmdline::Group>(Arguments::group)
+                                         : std::span<const cmdline::Group>(),
+                           .args = Arguments::specs};
+  declare::each_field(Arguments::declaration, [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      declared.declare_nested = &declare_set<FieldValue<decltype(field)>>;
+    }
+    return true;
+  });
+  return declared;
+}
+
+template <class Variant>
+struct DeclaredCommands;
+
+template <class... Records>
+struct DeclaredCommands<std::variant<Records...>> {
+  static_assert(declare::rules::siblings_hold<Records...>(),
+                "two subcommands of one level share a word or alias, or one takes the built-in "
+                "'help'");
+  static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
+};
+
+// Appends one subcommand per record of `Set`, in order; a record holding a set of its own gets
+// its subcommands, must be given one, and shows its help when given nothing.
+template <CommandSet Set>
+void declare_set(cmdline::Command& parent) {
+  for (const DeclaredCommand& declared : DeclaredCommands<typename Set::Variant>::table) {
+    cmdline::Command& command = parent.subcommand(declared.word);
+    command.groups(declared.groups).args(declared.args);
+    if (declared.declare_nested != nullptr) {
+      declared.declare_nested(command);
+      command.subcommand_required().help_on_empty();
+    }
+    command.about(declared.about).hidden(declared.hidden);
+    if (!declared.alias.empty()) {
+      command.alias(declared.alias);
+    }
+  }
+}
+
+// --- storage: how much arena a parse of a set needs, so that it stays off the heap
+
+template <class Variant>
+struct SetSize;
+
+template <class Record>
+constexpr std::size_t nested_commands() {
+  std::size_t count = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      count = SetSize<typename FieldValue<decltype(field)>::Variant>::commands;
+    }
+    return true;
+  });
+  return count;
+}
+
+template <class Record>
+constexpr std::size_t nested_depth() {
+  std::size_t depth = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      depth = SetSize<typename FieldValue<decltype(field)>::Variant>::depth;
+    }
+    return true;
+  });
+  return depth;
+}
+
+template <class Record>
+constexpr std::size_t nested_most_arguments() {
+  std::size_t most = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      most = SetSize<typename FieldValue<decltype(field)>::Variant>::most_arguments;
+    }
+    return true;
+  });
+  return most;
+}
+
+template <class... Records>
+struct SetSize<std::variant<Records...>> {
+  static constexpr std::size_t commands = ((1 + nested_commands<Records>()) + ...);
+  static constexpr std::size_t aliases =
+      (std::size_t{!Records::declaration().info.alias.empty()} + ...);
+  static constexpr std::size_t depth = 1 + std::max({nested_depth<Records>()...});
+  static constexpr std::size_t most_arguments =
+      std::max({DeclaredArguments<Records>::count..., nested_most_arguments<Records>()...});
+};
+
+// Arena bytes for the definition of `Set` under a root with `root_arguments`, and for one match
+// against it. Every object is counted with its worst alignment padding.
+template <CommandSet Set>
+constexpr std::size_t storage_bytes(std::size_t root_arguments = 0) {
+  using Size = SetSize<typename Set::Variant>;
+  constexpr std::size_t pad = alignof(std::max_align_t);
+  const std::size_t commands = Size::commands * (sizeof(cmdline::Command) + pad);
+  const std::size_t aliases = Size::aliases * (sizeof(cmdline::WordLink) + pad);
+  const std::size_t levels = Size::depth + 1;
+  const std::size_t most_arguments = std::max(Size::most_arguments, root_arguments);
+  const std::size_t matches =
+      levels * (sizeof(cmdline::Matches) + most_arguments * sizeof(cmdline::Slot) + 2 * pad);
+  return commands + aliases + matches;
+}
+
+// --- extraction
+
+template <CommandSet Set>
+std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
+                                         Set& out);
+
+template <class Value>
+std::optional<cmdline::Failure> fill_field(const FillContext& context, cmdline::Matches& level,
+                                           std::string_view id, Value& out) {
+  if constexpr (CommandSet<Value>) {
+    return fill_set(context, level, out);
+  } else {
+    using Traits = FieldTraits<Value>;
+    auto taken = Traits::take(context, level, id);
+    if (!taken) {
+      return std::move(taken).error();
+    }
+    if (!taken.value()) {
+      if constexpr (Traits::required) {
+        return cmdline::failures::missing_field(id);
+      }
+      return std::nullopt;
+    }
+    out = std::move(*taken.value());
+    return std::nullopt;
+  }
+}
+
+// Fills the fields in declaration order; the first that fails ends the record.
+template <class Record>
+std::optional<cmdline::Failure> fill_record(const FillContext& context, cmdline::Matches& level,
+                                            Record& record) {
+  static constexpr auto declaration = Record::declaration();
+  std::optional<cmdline::Failure> failure;
+  declare::each_field(declaration, [&](const auto& field) {
+    failure = fill_field(context, level, field.id, record.*field.member);
+    return !failure;
+  });
+  return failure;
+}
+
+template <CommandSet Set>
+bool names_record(std::string_view word) {
+  return !declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
+    using Record = typename decltype(alternative)::type;
+    return Record::declaration().info.word != word;
+  });
+}
+
+// Fills `out` in place with the record of the matched subcommand: records are filled where
+// they will be returned instead of being moved up level by level.
+template <CommandSet Set>
+std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
+                                         Set& out) {
+  cmdline::Matches* sub = level.take_subcommand();
+  if (sub == nullptr) {
+    return cmdline::failures::subcommand_required();
+  }
+  const std::string_view word = sub->command().word();
+  bool found = false;
+  std::optional<cmdline::Failure> failure;
+  declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
+    using Record = typename decltype(alternative)::type;
+    static constexpr std::string_view record_word = Record::declaration().info.word;
+    if (record_word != word) {
+      return true;
+    }
+    found = true;
+    failure = fill_record(context, *sub, out.value.template emplace<Record>());
+    return false;
+  });
+  if (!found) {
+    return cmdline::failures::unrecognized_command_word(word);
+  }
+  return failure;
+}
+
+// --- text form
+
+template <class Record>
+void append_record_text(std::string& out, const Record& record);
+
+template <class Value>
+void append_field_text(std::string& out, const Value& value) {
+  if constexpr (CommandSet<Value>) {
+    std::visit([&](const auto& record) { append_record_text(out, record); }, value.value);
+  } else {
+    FieldTraits<Value>::append_text(out, value);
+  }
+}
+
+// `Name { field: value, ... }`, or the name alone for a record without fields.
+template <class Record>
+void append_record_text(std::string& out, const Record& record) {
+  constexpr auto declaration = Record::declaration();
+  out += declaration.info.name;
+  if constexpr (std::tuple_size_v<decltype(declaration.fields)> > 0) {
+    out += " { ";
+    bool first = true;
+    declare::each_field(declaration, [&](const auto& field) {
+      if (!first) {
+        out += ", ";
+      }
+      first = false;
+      out += field.id;
+      out += ": ";
+      append_field_text(out, record.*field.member);
+      return true;
+    });
+    out += " }";
+  }
+}
+
+// --- back to words
+
+template <class Record>
+void append_record_words(std::vector<std::string>& out, const Record& record);
+
+// The words of one record: its command word, every option at once as `--name=value` (a flag as
+// `--name`), then the positionals, then a nested record's words. `--` goes before the
+// positionals when one of them begins with `-`, so that no value is ever read as an option.
+template <class Record>
+void append_record_words(std::vector<std::string>& out, const Record& record) {
+  constexpr auto declaration = Record::declaration();
+  out.emplace_back(declaration.info.word);
+  static_assert(declare::rules::only_last_positional_may_be_absent<Record>(),
+                "a positional that may be absent is followed by another positional, so a command "
+                "line could not leave it out");
+  std::vector<std::string> positionals;
+  std::vector<std::string> nested;
+  declare::each_field(declaration, [&](const auto& field) {
+    using Value = FieldValue<decltype(field)>;
+    const Value& value = record.*field.member;
+    if constexpr (CommandSet<Value>) {
+      std::visit([&](const auto& inner) { append_record_words(nested, inner); }, value.value);
+    } else if constexpr (FieldTraits<Value>::kind == cmdline::ArgKind::Flag) {
+      if (value) {
+        out.push_back("--" + std::string(field.long_name));
+      }
+    } else if (field.form == declare::Form::Option) {
+      std::vector<std::string> words;
+      FieldTraits<Value>::append_words(words, value);
+      for (std::string& word : words) {
+        // The `=` form takes the value whole, even when it is empty or begins with `-`.
+        out.push_back("--" + std::string(field.long_name) + '=' + std::move(word));
+      }
+    } else {
+      FieldTraits<Value>::append_words(positionals, value);
+    }
+    return true;
+  });
+  // After `--` every word is positional; a trailing list's words after its first one are
+  // taken verbatim anyway, so marking the end of options for any of them costs nothing.
+  if (std::any_of(positionals.begin(), positionals.end(),
+                  [](const std::string& word) { return word.starts_with('-'); })) {
+    out.emplace_back("--");
+  }
+  out.insert(out.end(), std::make_move_iterator(positionals.begin()),
+             std::make_move_iterator(positionals.end()));
+  out.insert(out.end(), std::make_move_iterator(nested.begin()),
+             std::make_move_iterator(nested.end()));
+}
+
+}  // namespace vesk::cli::records
+
+namespace vesk::cli {
+
+// The text form of any record or set of records, on one line: `Send { target: "t", from:
+// Some("f"), reply_to: None, deferred: false }`.
+template <class Value>
+requires CommandSet<Value> || requires { Value::declaration(); }
+std::string to_text_form(const Value& value) {
+  std::string out;
+  if constexpr (CommandSet<Value>) {
+    records::append_field_text(out, value);
+  } else {
+    records::append_record_text(out, value);
+  }
+  return out;
+}
+
+}  // namespace vesk::cli

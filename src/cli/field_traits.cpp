@@ -1,0 +1,94 @@
+#include "vesk/cli/field_traits.hpp"
+
+#include "cli/text_form_escape.hpp"
+#include "cli/wtf8.hpp"
+#include "vesk/cmdline/failures.hpp"
+
+namespace vesk::cli {
+namespace {
+
+// A path is made from the bytes of its word. POSIX paths are bytes already; a Windows path is
+// UTF-16, which these bytes reach through WTF-8, and bytes that are not even WTF-8 name no
+// Windows path at all.
+std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
+#ifdef _WIN32
+  auto units = wtf8::decode<wchar_t>(bytes);
+  if (!units) {
+    return std::nullopt;
+  }
+  return std::filesystem::path(std::move(*units));
+#else
+  return std::filesystem::path(std::string(bytes));
+#endif
+}
+
+}  // namespace
+
+cmdline::Result<std::optional<std::string>> FieldTraits<std::string>::take(
+    const FillContext&, cmdline::Matches& matches, std::string_view id) {
+  const auto value = matches.take_text(id);
+  return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
+}
+
+void FieldTraits<std::string>::append_text(std::string& out, const std::string& value) {
+  append_quoted_text(out, value);
+}
+
+cmdline::Result<std::optional<std::filesystem::path>> FieldTraits<std::filesystem::path>::take(
+    const FillContext& context, cmdline::Matches& matches, std::string_view id) {
+  const auto value = matches.take_path(id);
+  if (!value) {
+    return std::optional<std::filesystem::path>();
+  }
+  if (context.make_path != nullptr) {
+    return std::optional(context.make_path(context.context, *value));
+  }
+  auto path = path_from_bytes(value->bytes);
+  if (!path) {
+    return cmdline::failures::path_not_unicode(id);
+  }
+  return path;
+}
+
+void FieldTraits<std::filesystem::path>::append_text(std::string& out,
+                                                      const std::filesystem::path& value) {
+  append_quoted_path(out, value);
+}
+
+void FieldTraits<std::filesystem::path>::append_words(std::vector<std::string>& out,
+                                                       const std::filesystem::path& value) {
+#ifdef _WIN32
+  out.push_back(wtf8::encode(std::wstring_view(value.native())));
+#else
+  out.push_back(value.native());
+#endif
+}
+
+cmdline::Result<std::optional<TextList>> FieldTraits<TextList>::take(const FillContext&,
+                                                                     cmdline::Matches& matches,
+                                                                     std::string_view id) {
+  auto words = matches.take_all_texts(id);
+  if (!words) {
+    return std::optional<TextList>();
+  }
+  std::optional<TextList> list(std::in_place);
+  list->reserve(words->size());
+  words->each([&list](std::string_view word) {
+    list->emplace_back(word);
+    return true;
+  });
+  return list;
+}
+
+void FieldTraits<TextList>::append_text(std::string& out, const TextList& value) {
+  out += '[';
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (i > 0) {
+      out += ", ";
+    }
+    append_quoted_text(out, value[i]);
+  }
+  out += ']';
+}
+
+}  // namespace vesk::cli

@@ -1,0 +1,211 @@
+#include "vesk/cmdline/failures.hpp"
+
+#include <cassert>
+
+#include "cmdline/text.hpp"
+
+namespace vesk::cmdline {
+
+// The one writer of a failure's text after it is made.
+struct FailureRendering {
+  // Adopts a finished rendering that holds the message, unchanged, at `message_begin`.
+  static void adopt(Failure& failure, std::string text, std::size_t message_begin) {
+    assert(std::string_view(text).substr(message_begin, failure.message_size_) ==
+           failure.message());
+    failure.text_ = std::move(text);
+    failure.message_begin_ = message_begin;
+    failure.rendered_ = true;
+  }
+
+  // An answer is its own rendering: the text, ending in one newline.
+  static Failure answer(ErrorKind kind, std::string text) {
+    while (!text.empty() && text.back() == '\n') {
+      text.pop_back();
+    }
+    Failure failure(kind, std::move(text));
+    failure.text_ += '\n';
+    failure.rendered_ = true;
+    return failure;
+  }
+};
+
+namespace {
+
+std::string quoted(std::string_view word) {
+  std::string out = "'";
+  text::append_display_word(out, word);
+  out += '\'';
+  return out;
+}
+
+std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
+  for (const Arg* arg : args) {
+    heading += "\n  ";
+    heading += display_name(*arg);
+  }
+  return heading;
+}
+
+}  // namespace
+
+namespace failures {
+
+Failure unrecognized_subcommand(std::string_view word, std::string_view similar) {
+  std::string tip;
+  if (!similar.empty()) {
+    tip = "a similar subcommand exists: '" + std::string(similar) + "'";
+  }
+  return Failure(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
+                 std::move(tip));
+}
+
+Failure unexpected_argument(std::string_view word) {
+  return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
+}
+
+Failure unknown_option(std::string_view word, std::string_view shown, std::string_view similar,
+                       bool positional_open) {
+  std::string tip;
+  if (!similar.empty()) {
+    tip = "a similar argument exists: '--" + std::string(similar) + "'";
+  } else if (positional_open) {
+    tip = "to pass " + quoted(word) + " as a value, use '-- ";
+    text::append_display_word(tip, word);
+    tip += '\'';
+  }
+  return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(shown) + " found",
+                 std::move(tip));
+}
+
+Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
+  return Failure(ErrorKind::UnexpectedFlagValue, "unexpected value " + quoted(value) + " for '" +
+                                                     std::string(flag) +
+                                                     "' found; no more were expected");
+}
+
+Failure missing_value(const Arg& arg, std::string_view option_word,
+                      std::optional<std::string_view> next) {
+  std::string tip;
+  if (next) {
+    tip = "to pass " + quoted(*next) + " as the value, use '" + std::string(option_word) + "=";
+    text::append_display_word(tip, *next);
+    tip += '\'';
+  }
+  return Failure(ErrorKind::MissingValue,
+                 "a value is required for '" + display_name(arg) + "' but none was supplied",
+                 std::move(tip));
+}
+
+Failure repeated_argument(const Arg& arg) {
+  return Failure(ErrorKind::RepeatedArgument,
+                 "the argument '" + display_name(arg) + "' cannot be used multiple times");
+}
+
+Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
+                      bool from_utf16) {
+  if (rejection.kind == ErrorKind::InvalidUtf8) {
+    std::string message = "invalid UTF-8 in " + quoted(word) + " for '" + display_name(arg) + "'";
+    if (from_utf16) {
+      // The user typed UTF-16, never UTF-8: say what is wrong in their terms.
+      message +=
+          " (the word holds an unpaired UTF-16 surrogate, which has no UTF-8 "
+          "form)";
+    }
+    return Failure(ErrorKind::InvalidUtf8, std::move(message));
+  }
+  return Failure(rejection.kind, "invalid value " + quoted(word) + " for '" + display_name(arg) +
+                                     "': " + std::string(rejection.reason));
+}
+
+Failure missing_required_arguments(std::span<const Arg* const> missing) {
+  return Failure(ErrorKind::MissingRequiredArgument,
+                 names_on_lines("the following required arguments were not provided:", missing));
+}
+
+Failure conflict(const Arg& later, const Arg& earlier) {
+  return Failure(ErrorKind::ArgumentConflict, "the argument '" + display_name(later) +
+                                                  "' cannot be used with '" +
+                                                  display_name(earlier) + "'");
+}
+
+Failure one_of_required(std::span<const Arg* const> members) {
+  return Failure(ErrorKind::MissingRequiredArgument,
+                 names_on_lines("one of the following arguments must be provided:", members));
+}
+
+Failure subcommand_required() {
+  return Failure(ErrorKind::MissingSubcommand,
+                 "a subcommand is required but one was not provided");
+}
+
+Failure help(const Command& command, const RenderOptions& options) {
+  return FailureRendering::answer(ErrorKind::HelpRequested, render_help(command, options));
+}
+
+Failure help_of_help(const Command& owner, const RenderOptions& options) {
+  return FailureRendering::answer(ErrorKind::HelpRequested, render_help_of_help(owner, options));
+}
+
+Failure help_on_missing_input(const Command& command, const RenderOptions& options) {
+  return FailureRendering::answer(ErrorKind::HelpOnMissingInput, render_help(command, options));
+}
+
+Failure version(const Command& command) {
+  return FailureRendering::answer(
+      ErrorKind::VersionRequested,
+      std::string(command.word()) + ' ' + std::string(command.version_text()));
+}
+
+Failure missing_field(std::string_view id) {
+  return Failure(ErrorKind::MissingRequiredArgument,
+                 "the following required argument was not provided: " + std::string(id));
+}
+
+Failure unrecognized_command_word(std::string_view word) {
+  return Failure(ErrorKind::InvalidSubcommand,
+                 "the subcommand '" + std::string(word) + "' wasn't recognized");
+}
+
+Failure path_not_unicode(std::string_view id) {
+  return Failure(ErrorKind::InvalidUtf8, "invalid UTF-8 in the path given for '" +
+                                             std::string(id) +
+                                             "': a path on this system is Unicode text");
+}
+
+Failure word_with_nul(std::string_view word) {
+  return Failure(ErrorKind::InvalidValue,
+                 "the word " + quoted(word) +
+                     " holds a NUL byte, which a command line cannot carry: a process would "
+                     "receive it cut short");
+}
+
+}  // namespace failures
+
+void render_failure(Failure& failure, const Command& command, const RenderOptions& options) {
+  if (failure.is_rendered()) {
+    return;
+  }
+  (void)options;
+  constexpr std::string_view before = "error: ";
+  constexpr std::string_view footer = "\n\nFor more information, try '--help'.\n";
+  // Room for a usage line of ordinary length, so that the rendering is allocated once.
+  constexpr std::size_t usage_room = 160;
+  const std::string_view message = failure.message();
+  const std::string_view tip = failure.tip();
+  std::string text;
+  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room);
+  text += before;
+  text += message;
+  text += '\n';
+  if (!tip.empty()) {
+    text += "\n  tip: ";
+    text += tip;
+    text += '\n';
+  }
+  text += "\nUsage: ";
+  append_usage(text, command);
+  text += footer;
+  FailureRendering::adopt(failure, std::move(text), before.size());
+}
+
+}  // namespace vesk::cmdline

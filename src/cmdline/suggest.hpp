@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "vesk/cmdline/definition.hpp"
+
+// Likely typos: the visible word closest to what was typed, if it is close enough.
+namespace vesk::cmdline::suggest {
+
+// A visible subcommand of `command`, or its built-in `help`, or nothing.
+std::string_view similar_subcommand(const Command& command, std::string_view word);
+
+// A long option of `command` (the built-in `help` and `version` included), or nothing.
+std::string_view similar_long_option(const Command& command, std::string_view name);
+
+}  // namespace vesk::cmdline::suggest
