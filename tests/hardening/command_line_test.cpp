@@ -60,7 +60,7 @@ std::vector<Commands> tricky_records() {
       C{C::Signoff{"help", "--"}},
       C{C::Signoff{"id", std::nullopt}},
       C{C::Stash{"", ""}},
-      C{C::Reply{"a\x7fb"s, "\xE6\x97\xA5\xE6\x9C\xAC"}},
+      C{C::Reply{"a\x7f" "b"s, "\xE6\x97\xA5\xE6\x9C\xAC"}},
       C{C::SessionResume{}},
       C{C::PluginSessionStart{}},
       live(L::Start{"-x", kMax64}),
