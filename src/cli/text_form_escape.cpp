@@ -1,8 +1,8 @@
 #include "cli/text_form_escape.hpp"
 
 #include "cli/wtf8.hpp"
+#include "cmdline/text.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -10,25 +10,6 @@
 
 namespace vesk::cli {
 namespace {
-
-struct CodePointRange {
-  char32_t first;
-  char32_t last;
-};
-
-constexpr CodePointRange kNotPrintable[] = {
-#include "cli/unicode_not_printable.inc"
-};
-
-// A regenerated table that is unsorted or overlapping would silently break the binary search.
-static_assert(std::adjacent_find(std::begin(kNotPrintable), std::end(kNotPrintable),
-                                 [](const CodePointRange& a, const CodePointRange& b) {
-                                   return b.first <= a.last;
-                                 }) == std::end(kNotPrintable));
-static_assert(std::all_of(std::begin(kNotPrintable), std::end(kNotPrintable),
-                          [](const CodePointRange& range) { return range.first <= range.last; }));
-
-constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
 constexpr bool is_plain_ascii(char c) {
   return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
@@ -65,7 +46,7 @@ bool append_escape(std::string& out, char32_t code_point) {
     default:
       break;
   }
-  if (is_printable(code_point)) {
+  if (cmdline::text::is_printable(code_point)) {
     return false;
   }
   char digits[8];
@@ -185,16 +166,6 @@ void append_escaped_utf16(std::string& out, std::wstring_view units) {
 #endif
 
 }  // namespace
-
-bool is_printable(char32_t code_point) {
-  if (code_point > kMaxCodePoint) {
-    return false;
-  }
-  const auto* after = std::upper_bound(
-      std::begin(kNotPrintable), std::end(kNotPrintable), code_point,
-      [](char32_t value, const CodePointRange& range) { return value < range.first; });
-  return after == std::begin(kNotPrintable) || code_point > std::prev(after)->last;
-}
 
 void append_quoted_text(std::string& out, std::string_view text) {
   out += '"';

@@ -6,14 +6,10 @@
 
 namespace vesk::cli {
 
-// Printable means every general category except Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs other than
-// U+0020. Values above U+10FFFF are not printable.
-bool is_printable(char32_t code_point);
-
 // Appends `text` between double quotes in the record text form: `"` and `\` get a backslash,
 // tab, carriage return, line feed and NUL become \t \r \n \0, other code points that are not
-// printable become \u{hex}, and bytes that are not valid UTF-8 become \xHH, so the original
-// bytes can always be recovered.
+// printable (cmdline::text::is_printable, which error messages follow too) become \u{hex}, and
+// bytes that are not valid UTF-8 become \xHH, so the original bytes can always be recovered.
 void append_quoted_text(std::string& out, std::string_view text);
 
 // Like append_quoted_text, for the path as the operating system holds it: bytes on POSIX, UTF-16

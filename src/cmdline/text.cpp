@@ -3,11 +3,32 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace vesk::cmdline::text {
 namespace {
+
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+
+constexpr CodePointRange kNotPrintable[] = {
+#include "cmdline/unicode_not_printable.inc"
+};
+
+// A regenerated table that is unsorted or overlapping would silently break the binary search.
+static_assert(std::adjacent_find(std::begin(kNotPrintable), std::end(kNotPrintable),
+                                 [](const CodePointRange& a, const CodePointRange& b) {
+                                   return b.first <= a.last;
+                                 }) == std::end(kNotPrintable));
+static_assert(std::all_of(std::begin(kNotPrintable), std::end(kNotPrintable),
+                          [](const CodePointRange& range) { return range.first <= range.last; }));
+
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
 // Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
@@ -46,7 +67,38 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
   return length;
 }
 
+// The code point of the valid UTF-8 sequence of `length` bytes at `at`.
+char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length) {
+  constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code_point = static_cast<unsigned char>(bytes[at]) & lead_bits[length];
+  for (std::size_t i = 1; i < length; ++i) {
+    code_point = (code_point << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3Fu);
+  }
+  return code_point;
+}
+
+constexpr bool is_printable_ascii(char c) {
+  return c >= 0x20 && c <= 0x7E;
+}
+
+void append_byte_escape(std::string& out, unsigned char byte) {
+  static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+  out.append(escape, sizeof escape);
+}
+
 }  // namespace
+
+bool is_printable(char32_t code_point) {
+  if (code_point > kMaxCodePoint) {
+    return false;
+  }
+  const auto* after = std::upper_bound(
+      std::begin(kNotPrintable), std::end(kNotPrintable), code_point,
+      [](char32_t value, const CodePointRange& range) { return value < range.first; });
+  return after == std::begin(kNotPrintable) || code_point > std::prev(after)->last;
+}
 
 bool is_valid_utf8(std::string_view bytes) {
   if (is_ascii(bytes)) {
@@ -116,30 +168,48 @@ NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
 }
 
 void append_display_word(std::string& out, std::string_view word) {
-  static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
   // A message names the word, it need not repeat a megabyte of it.
   constexpr std::size_t shown_bytes = 200;
+  const std::size_t copied_up_to = std::min(word.size(), shown_bytes);
   std::size_t at = 0;
   while (at < word.size()) {
     if (at >= shown_bytes) {
       out += "...";
       break;
     }
-    const auto byte = static_cast<unsigned char>(word[at]);
+    // Nearly every word is printable ASCII, copied in one piece; only what follows needs a look.
+    std::size_t run_end = at;
+    while (run_end < copied_up_to && is_printable_ascii(word[run_end])) {
+      ++run_end;
+    }
+    if (run_end != at) {
+      out.append(word, at, run_end - at);
+      at = run_end;
+      continue;
+    }
     const std::size_t length = utf8_sequence_length(word, at);
-    // C1 controls (U+0080..U+009F) count too: some terminals obey their one-character CSI.
-    const bool control =
-        byte < 0x20 || byte == 0x7F ||
-        (length == 2 && byte == 0xC2 && static_cast<unsigned char>(word[at + 1]) < 0xA0);
-    if (length == 0 || control) {
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xF];
+    if (length == 0) {
+      append_byte_escape(out, static_cast<unsigned char>(word[at]));
       ++at;
       continue;
     }
-    out.append(word.substr(at, length));
+    const char32_t code_point = decode_utf8(word, at, length);
+    if (is_printable(code_point)) {
+      out.append(word, at, length);
+    } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+      // Controls are written byte by byte, like a broken sequence; a C1 control, which some
+      // terminals obey as a one-character CSI, shows as its two bytes.
+      for (std::size_t i = 0; i < length; ++i) {
+        append_byte_escape(out, static_cast<unsigned char>(word[at + i]));
+      }
+    } else {
+      char digits[8];
+      const auto written = std::to_chars(std::begin(digits), std::end(digits),
+                                         static_cast<std::uint32_t>(code_point), 16);
+      out += "\\u{";
+      out.append(digits, written.ptr);
+      out += '}';
+    }
     at += length;
   }
 }

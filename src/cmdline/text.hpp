@@ -35,6 +35,10 @@ inline bool is_ascii(std::string_view bytes) {
 
 bool is_valid_utf8(std::string_view bytes);
 
+// Printable means every general category except Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs other than
+// U+0020. Values above U+10FFFF are not printable.
+bool is_printable(char32_t code_point);
+
 enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, TooLarge };
 
 // Digits with at most one leading `+`; leading zeros allowed.
@@ -42,9 +46,11 @@ NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
 // Digits with at most one leading `+`, at most 4294967295.
 NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 
-// Appends a word for an error message: control characters and bytes that are not UTF-8 are
-// written as \xHH so that what a user typed can never drive the terminal, and a very long word
-// is cut after its first 200 bytes, marked with "...".
+// Appends a word for an error message so that what a user typed can neither drive the terminal
+// nor pass for another word: control characters (C0, DEL, C1) and bytes that are not UTF-8 are
+// written as \xHH, each byte of them, and any other character that is not printable as
+// \u{hex}, as the record text form writes it. A very long word is cut after its first 200
+// bytes, marked with "...".
 void append_display_word(std::string& out, std::string_view word);
 
 // Edit distance counting an adjacent transposition as one edit; any distance above `bound` is
