@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
+#include "command_lines.hpp"
+#include "record_buffers.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
 #include "vesk/cmdline/definition.hpp"
-#include "command_lines.hpp"
-#include "record_buffers.hpp"
 
 namespace vesk::bench {
 namespace {

@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "command_lines.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
 #include "vesk/cmdline/definition.hpp"
-#include "command_lines.hpp"
 
 namespace vesk::bench {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/text.hpp"
 #include "vesk/cli/command_line.hpp"
 #include "vesk/cli/parse.hpp"
-#include "cmdline/text.hpp"
 
 // Feeds the parse entry arbitrary command lines and checks what must hold for every one of
 // them. An input is the words after the program name, each ended by a NUL byte (the last one

@@ -51,12 +51,12 @@ cmdline::Result<std::optional<std::filesystem::path>> FieldTraits<std::filesyste
 }
 
 void FieldTraits<std::filesystem::path>::append_text(std::string& out,
-                                                      const std::filesystem::path& value) {
+                                                     const std::filesystem::path& value) {
   append_quoted_path(out, value);
 }
 
 void FieldTraits<std::filesystem::path>::append_words(std::vector<std::string>& out,
-                                                       const std::filesystem::path& value) {
+                                                      const std::filesystem::path& value) {
 #ifdef _WIN32
   out.push_back(wtf8::encode(std::wstring_view(value.native())));
 #else

@@ -36,8 +36,7 @@ ParseResult parse_command_line(std::span<const std::wstring_view> words,
                      FillContext{&path_from_wide_word, &words}, options);
 }
 
-ParseResult parse_command_line(int argc, const wchar_t* const* argv,
-                               const ParseOptions& options) {
+ParseResult parse_command_line(int argc, const wchar_t* const* argv, const ParseOptions& options) {
   std::vector<std::wstring_view> words(argv, argv + (argc > 0 ? argc : 0));
   return parse_command_line(std::span<const std::wstring_view>(words), options);
 }

@@ -3,14 +3,13 @@
 #include <string_view>
 #include <vector>
 
-
 namespace vesk::cmdline {
 namespace {
 
 std::string command_path(const Command& command) {
-  return command.parent() == nullptr ? std::string(command.word())
-                                     : command_path(*command.parent()) + ' ' +
-                                           std::string(command.word());
+  return command.parent() == nullptr
+             ? std::string(command.word())
+             : command_path(*command.parent()) + ' ' + std::string(command.word());
 }
 
 DeclarationError mistake(const Command& command, std::string rule) {
@@ -23,8 +22,7 @@ std::string quote(std::string_view word) {
 
 std::optional<DeclarationError> check_subcommand_words(const Command& command) {
   std::vector<std::string_view> seen;
-  for (const Command* sub = command.first_subcommand(); sub != nullptr;
-       sub = sub->next_sibling()) {
+  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
     std::vector<std::string_view> words{sub->word()};
     for (const WordLink* alias = sub->aliases(); alias != nullptr; alias = alias->next) {
       words.push_back(alias->word);
@@ -85,8 +83,8 @@ std::optional<DeclarationError> check_arguments(const Command& command) {
     }
     const bool optional = !arg.required && arg.kind != ArgKind::TrailingList;
     if (arg.required && optional_positional_seen) {
-      return mistake(command, "the required positional " + quote(arg.id) +
-                                  " follows an optional one");
+      return mistake(command,
+                     "the required positional " + quote(arg.id) + " follows an optional one");
     }
     optional_positional_seen = optional_positional_seen || optional || arg.has_default;
     trailing_list_seen = arg.kind == ArgKind::TrailingList;

@@ -134,8 +134,7 @@ Failure one_of_required(std::span<const Arg* const> members) {
 }
 
 Failure subcommand_required() {
-  return Failure(ErrorKind::MissingSubcommand,
-                 "a subcommand is required but one was not provided");
+  return Failure(ErrorKind::MissingSubcommand, "a subcommand is required but one was not provided");
 }
 
 Failure help(const Command& command, const RenderOptions& options) {
@@ -167,8 +166,7 @@ Failure unrecognized_command_word(std::string_view word) {
 }
 
 Failure path_not_unicode(std::string_view id) {
-  return Failure(ErrorKind::InvalidUtf8, "invalid UTF-8 in the path given for '" +
-                                             std::string(id) +
+  return Failure(ErrorKind::InvalidUtf8, "invalid UTF-8 in the path given for '" + std::string(id) +
                                              "': a path on this system is Unicode text");
 }
 

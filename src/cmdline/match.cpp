@@ -95,8 +95,7 @@ Matcher::Outcome Matcher::read() {
         options_ended_ = true;
         continue;
       }
-      if (auto refusal =
-              word[1] == '-' ? long_option(word, index) : short_options(word, index)) {
+      if (auto refusal = word[1] == '-' ? long_option(word, index) : short_options(word, index)) {
         return refusal;
       }
       continue;
@@ -107,8 +106,8 @@ Matcher::Outcome Matcher::read() {
         return help_subcommand(command(), index + 1);
       }
       if (sub == nullptr) {
-        return refuse(failures::unrecognized_subcommand(
-            word, suggest::similar_subcommand(command(), word)));
+        return refuse(
+            failures::unrecognized_subcommand(word, suggest::similar_subcommand(command(), word)));
       }
       open_level(*sub);
       continue;
@@ -184,16 +183,14 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
     if (arg.kind == ArgKind::Flag && inline_value) {
       return refuse(failures::unexpected_flag_value(*inline_value, display_name(arg)));
     }
-    return option_value(arg, index,
-                        inline_value ? std::optional(2 + equals + 1) : std::nullopt);
+    return option_value(arg, index, inline_value ? std::optional(2 + equals + 1) : std::nullopt);
   }
   const std::string_view typed = word.substr(0, 2 + name.size());
   const bool help = name == "help";
   if (help || (name == "version" && !command().version_text().empty())) {
     return built_in(help, inline_value, typed);
   }
-  return refuse(failures::unknown_option(word, typed,
-                                         suggest::similar_long_option(command(), name),
+  return refuse(failures::unknown_option(word, typed, suggest::similar_long_option(command(), name),
                                          positional_ != nullptr));
 }
 

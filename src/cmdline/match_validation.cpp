@@ -35,8 +35,8 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
     if (arg.has_default) {
       if (arg.type->check != nullptr) {
         if (auto rejection = arg.type->check(arg.default_text, slot.number)) {
-          return refuse(failures::invalid_value(arg, arg.default_text, *rejection,
-                                                words_.is_from_utf16()));
+          return refuse(
+              failures::invalid_value(arg, arg.default_text, *rejection, words_.is_from_utf16()));
         }
       }
       slot.text = arg.default_text;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "vesk/cli/parse.hpp"
 #include "command_lines.hpp"
+#include "vesk/cli/parse.hpp"
 
 namespace vesk::cli {
 
@@ -60,7 +60,9 @@ std::vector<Commands> tricky_records() {
       C{C::Signoff{"help", "--"}},
       C{C::Signoff{"id", std::nullopt}},
       C{C::Stash{"", ""}},
-      C{C::Reply{"a\x7f" "b"s, "\xE6\x97\xA5\xE6\x9C\xAC"}},
+      C{C::Reply{"a\x7f"
+                 "b"s,
+                 "\xE6\x97\xA5\xE6\x9C\xAC"}},
       C{C::SessionResume{}},
       C{C::PluginSessionStart{}},
       live(L::Start{"-x", kMax64}),

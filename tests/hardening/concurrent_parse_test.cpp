@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "vesk/cli/parse.hpp"
 #include "command_lines.hpp"
+#include "vesk/cli/parse.hpp"
 
 // Parses the same command lines from many threads at once and requires every answer to equal
 // the one-thread answer. Built under ThreadSanitizer too, where any shared state between

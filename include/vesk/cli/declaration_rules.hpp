@@ -92,7 +92,8 @@ template <class Record, std::size_t I>
 constexpr bool names_are_its_own() {
   constexpr auto field = field_at<Record, I>;
   return each_before<Record, I>([&](const auto& other) {
-    return other.id != field.id && (field.long_name.empty() || other.long_name != field.long_name) &&
+    return other.id != field.id &&
+           (field.long_name.empty() || other.long_name != field.long_name) &&
            (field.details.short_name == 0 || other.details.short_name != field.details.short_name);
   });
 }
@@ -135,11 +136,11 @@ struct FieldRules {
 template <class Record, std::size_t I>
 constexpr bool field_holds() {
   constexpr auto field = field_at<Record, I>;
-  return FieldRules<name_of<Record, I>(), conflict_names_a_field<Record, I>(),
-                    names_are_its_own<Record, I>(), keeps_off_built_in_names<Record, I>(),
-                    required_positional_follows_no_optional<Record, I>(),
-                    follows_no_trailing_list<Record, I>(),
-                    !is_flag(field) || field.details.default_value.empty()>::hold;
+  return FieldRules < name_of<Record, I>(), conflict_names_a_field<Record, I>(),
+         names_are_its_own<Record, I>(), keeps_off_built_in_names<Record, I>(),
+         required_positional_follows_no_optional<Record, I>(),
+         follows_no_trailing_list<Record, I>(),
+         !is_flag(field) || field.details.default_value.empty() > ::hold;
 }
 
 // Every rule of every field of `Record`.
@@ -147,7 +148,8 @@ template <class Record>
 constexpr bool hold() {
   return []<std::size_t... I>(std::index_sequence<I...>) {
     return (field_holds<Record, I>() && ...);
-  }(std::make_index_sequence<field_count<Record>>());
+  }
+  (std::make_index_sequence<field_count<Record>>());
 }
 
 // No two records of one level share a command word or alias, and none takes `help`, which

@@ -19,8 +19,8 @@ namespace vesk::cli {
 // that received its words in another form (UTF-16 on Windows) makes it from the original word
 // instead, so that nothing is lost in a round trip through UTF-8.
 struct FillContext {
-  std::filesystem::path (*make_path)(const void* context, const cmdline::PathValue& value) =
-      nullptr;
+  std::filesystem::path (*make_path)(const void* context,
+                                     const cmdline::PathValue& value) = nullptr;
   const void* context = nullptr;
 };
 
@@ -92,8 +92,7 @@ struct FieldTraits<Number> {
       wide ? cmdline::types::unsigned64 : cmdline::types::unsigned32;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<Number>> take(const FillContext&,
-                                                     cmdline::Matches& matches,
+  static cmdline::Result<std::optional<Number>> take(const FillContext&, cmdline::Matches& matches,
                                                      std::string_view id) {
     const auto value = matches.take_value(id, type);
     return value ? std::optional(static_cast<Number>(value->converted)) : std::nullopt;

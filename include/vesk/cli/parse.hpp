@@ -36,8 +36,7 @@ ParseResult parse_command_line(std::span<const std::string> words,
                                const ParseOptions& options = {});
 ParseResult parse_command_line(std::initializer_list<std::string_view> words,
                                const ParseOptions& options = {});
-ParseResult parse_command_line(int argc, const char* const* argv,
-                               const ParseOptions& options = {});
+ParseResult parse_command_line(int argc, const char* const* argv, const ParseOptions& options = {});
 
 #ifdef _WIN32
 // The words as Windows gives them to wmain, in UTF-16. Texts become UTF-8; a word with an

@@ -39,20 +39,20 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
   using Traits = FieldTraits<Value>;
   const declare::Details& details = field.details;
   const bool has_default = !details.default_value.empty();
-  return {.id = field.id,
-          .value_name = Traits::kind == cmdline::ArgKind::Flag ? std::string_view{}
-                                                               : field.placeholder,
-          .long_name = field.long_name,
-          .help = details.help,
-          .default_text = details.default_value,
-          .conflicts = details.conflicts_with.empty()
-                           ? std::span<const std::string_view>()
-                           : std::span<const std::string_view>(&details.conflicts_with, 1),
-          .short_name = details.short_name,
-          .has_default = has_default,
-          .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
-          .type = &Traits::type,
-          .kind = Traits::kind};
+  return {
+      .id = field.id,
+      .value_name = Traits::kind == cmdline::ArgKind::Flag ? std::string_view{} : field.placeholder,
+      .long_name = field.long_name,
+      .help = details.help,
+      .default_text = details.default_value,
+      .conflicts = details.conflicts_with.empty()
+                       ? std::span<const std::string_view>()
+                       : std::span<const std::string_view>(&details.conflicts_with, 1),
+      .short_name = details.short_name,
+      .has_default = has_default,
+      .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
+      .type = &Traits::type,
+      .kind = Traits::kind};
 }
 
 // What a record declares, turned at compile time into the tables the engine takes, so that
@@ -63,9 +63,7 @@ struct DeclaredArguments {
   static_assert(declare::rules::hold<Record>());
 
   static constexpr std::size_t count = std::apply(
-      [](const auto&... field) {
-        return (std::size_t{is_argument<decltype(field)>} + ... + 0);
-      },
+      [](const auto&... field) { return (std::size_t{is_argument<decltype(field)>} + ... + 0); },
       declaration.fields);
 
   template <class Item, class Make>
@@ -316,7 +314,7 @@ template <class Record>
 void append_record_text(std::string& out, const Record& record) {
   constexpr auto declaration = Record::declaration();
   out += declaration.info.name;
-  if constexpr (std::tuple_size_v<decltype(declaration.fields)> > 0) {
+  if constexpr (std::tuple_size_v < decltype(declaration.fields) >> 0) {
     out += " { ";
     bool first = true;
     declare::each_field(declaration, [&](const auto& field) {
@@ -390,7 +388,9 @@ namespace vesk::cli {
 // The text form of any record or set of records, on one line: `Send { target: "t", from:
 // Some("f"), reply_to: None, deferred: false }`.
 template <class Value>
-requires CommandSet<Value> || requires { Value::declaration(); }
+requires CommandSet<Value> || requires {
+  Value::declaration();
+}
 std::string to_text_form(const Value& value) {
   std::string out;
   if constexpr (CommandSet<Value>) {
