@@ -225,6 +225,8 @@ class Command {
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
   const Command* parent() const { return parent_; }
+  // The aliases, most recently declared first.
+  const WordLink* first_alias() const { return aliases_; }
 
   std::span<const Arg> args() const { return args_.items(); }
   std::size_t index_of(const Arg& arg) const {

@@ -1,0 +1,9 @@
+#include "cmdline/completion_table.hpp"
+
+namespace vesk::cmdline::completion {
+
+std::string fish_script(const Table& table) {
+  return fill("", table, table.program, "");
+}
+
+}  // namespace vesk::cmdline::completion

@@ -1,0 +1,9 @@
+#include "cmdline/completion_table.hpp"
+
+namespace vesk::cmdline::completion {
+
+std::string zsh_script(const Table& table) {
+  return fill("", table, table.program, "");
+}
+
+}  // namespace vesk::cmdline::completion
