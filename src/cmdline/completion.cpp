@@ -100,8 +100,8 @@ std::string excludes_field(const Command& command, const Arg& arg) {
     }
     bool excluded = in(arg.conflicts, other.id) || in(other.conflicts, arg.id);
     for (const Group& group : command.groups()) {
-      excluded = excluded || (group.exclusive && in(group.members, arg.id) &&
-                              in(group.members, other.id));
+      excluded =
+          excluded || (group.exclusive && in(group.members, arg.id) && in(group.members, other.id));
     }
     if (excluded) {
       out += out.empty() ? "" : ",";
@@ -124,10 +124,10 @@ Table build_table(const Command& root) {
     const auto add = [&](std::string_view kind, std::string_view word, std::string_view arg,
                          std::string_view value, std::string_view extra,
                          std::string_view description = {}) {
-      table.records.push_back(
-          {std::string(kind) + ' ' + number + ' ' + std::string(word) + ' ' + std::string(arg) +
-               ' ' + std::string(value) + ' ' + std::string(extra),
-           one_line(description)});
+      table.records.push_back({std::string(kind) + ' ' + number + ' ' + std::string(word) + ' ' +
+                                   std::string(arg) + ' ' + std::string(value) + ' ' +
+                                   std::string(extra),
+                               one_line(description)});
     };
     for (const Command* sub = command.first_subcommand(); sub != nullptr;
          sub = sub->next_sibling()) {

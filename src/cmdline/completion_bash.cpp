@@ -4,7 +4,8 @@ namespace vesk::cmdline::completion {
 namespace {
 
 // Bash has no descriptions to show, so its records carry the fields alone.
-constexpr std::string_view script = R"BASH(# bash completion for @NAME@ (needs the bash-completion package)
+constexpr std::string_view script =
+    R"BASH(# bash completion for @NAME@ (needs the bash-completion package)
 # Generated from the program's command-line definition; do not edit.
 
 # KIND NODE WORD ARG VALUE EXTRA, one record per command word, option and positional.

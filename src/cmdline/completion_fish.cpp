@@ -3,7 +3,8 @@
 namespace vesk::cmdline::completion {
 namespace {
 
-constexpr std::string_view script = R"FISH(# fish completion for @NAME@. Generated from the program's command-line definition; do not edit.
+constexpr std::string_view script =
+    R"FISH(# fish completion for @NAME@. Generated from the program's command-line definition; do not edit.
 
 # KIND NODE WORD ARG VALUE EXTRA DESCRIPTION, one record per command word, option and
 # positional. The records are data: no part of them is ever evaluated.
