@@ -35,8 +35,13 @@ Register-ArgumentCompleter -Native -CommandName @PROGRAM@ -ScriptBlock {
 
     # Positional number $number (from 0) of $node.
     function Positional([string]$node, [int]$number) {
-        $found = @($records | Where-Object { $_[0] -ceq 'p' -and $_[1] -ceq $node })
-        if ($number -lt $found.Count) { return , $found[$number] }
+        $count = 0
+        foreach ($record in $records) {
+            if ($record[0] -ceq 'p' -and $record[1] -ceq $node) {
+                if ($count -eq $number) { return , $record }
+                $count++
+            }
+        }
         return $null
     }
 
