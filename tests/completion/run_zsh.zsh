@@ -23,23 +23,14 @@ for line in $setup; do
   zpty -w completion $line
 done
 
-# Waits until the shell prints `mark`; false after about ten seconds.
+# Waits until the shell has read everything sent so far: it prints a mark that its own echo of
+# the command does not contain. (A shell that never answers is ended by the test's timeout.)
 sequence=0
 synchronise() {
   sequence=$((sequence + 1))
   zpty -w completion "print -r -- sync.\$((${sequence} * 1))"
-  local output all= tries=0
-  while ((tries < 1000)); do
-    if zpty -rt completion output; then
-      all+=$output
-      [[ $all == *"sync.${sequence}"$'\r'* || $all == *"sync.${sequence}"$'\n'* ]] && return 0
-    else
-      sleep 0.01
-      tries=$((tries + 1))
-    fi
-  done
-  print -r -- "zsh did not answer; its output: $all"
-  return 1
+  local output
+  zpty -r completion output "*sync.${sequence}["$'\r\n'"]*"
 }
 
 synchronise || exit 1
@@ -55,7 +46,6 @@ for file in $@; do
     zpty -w -n completion $'\C-e\C-u'
     synchronise || exit 1
     offered=(${(f)"$(<$capture)"})
-    # After `--name=`, only what follows the `=` is completed.
     count=$((count + 1))
     if [[ $expected == '!'* ]]; then
       if ((${offered[(Ie)${expected#!}]})); then
