@@ -95,7 +95,9 @@ _@ID@() {
     word=${words[i]}
     case $state in
       value)
+        # A word that looks like an option is never taken as a value: the line fails there.
         state=options
+        [[ $word == -?* ]] && state=none
         continue
         ;;
       help)

@@ -311,7 +311,9 @@ function __vesk_complete
     for word in $words[2..-1]
         switch $state
             case value
+                # A word that looks like an option is never taken as a value: the line fails.
                 set state options
+                string match -qr -- '^-.' $word; and set state none
                 continue
             case help
                 set record (__vesk_find c $target $word)

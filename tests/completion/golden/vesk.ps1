@@ -321,7 +321,8 @@ Register-ArgumentCompleter -Native -CommandName 'vesk' -ScriptBlock {
     for ($i = 1; $i -lt $words.Count; $i++) {
         $word = [string]$words[$i]
         if ($state -ceq 'value') {
-            $state = 'options'
+            # A word that looks like an option is never taken as a value: the line fails there.
+            $state = if ($word.Length -gt 1 -and $word.StartsWith('-')) { 'none' } else { 'options' }
             continue
         }
         if ($state -ceq 'help') {
