@@ -75,7 +75,7 @@ _@ID@_add_options() {
   done
 }
 
-# Completes the value $2 of a kind $1.
+# Completes the value $2, of kind $1 (none or path).
 _@ID@_complete_value() {
   if [[ $1 == path ]]; then
     local cur=$2
