@@ -136,12 +136,13 @@ Table build_table(const Command& root) {
       const bool shown = !sub->is_hidden();
       add("c", sub->word(), child, shown ? "shown" : "hidden", "-",
           shown ? sub->about_text() : std::string_view());
+      // Kept newest first: listed in the order of declaration.
       std::vector<std::string_view> aliases;
       for (const WordLink* alias = sub->first_alias(); alias != nullptr; alias = alias->next) {
-        aliases.insert(aliases.begin(), alias->word);
+        aliases.push_back(alias->word);
       }
-      for (const std::string_view alias : aliases) {
-        add("c", alias, child, "hidden", "-");
+      for (auto alias = aliases.rbegin(); alias != aliases.rend(); ++alias) {
+        add("c", *alias, child, "hidden", "-");
       }
     }
     if (command.has_subcommands()) {
