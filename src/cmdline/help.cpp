@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "cmdline/builtins.hpp"
+
 namespace vesk::cmdline {
 namespace {
-
-constexpr std::string_view help_about = "Print help";
-constexpr std::string_view version_about = "Print version";
-constexpr std::string_view help_command_about =
-    "Print this message or the help of the given subcommand(s)";
 
 void append_path(std::string& out, const Command& command) {
   if (command.parent() != nullptr) {
@@ -138,7 +135,7 @@ std::string render_help(const Command& command, const RenderOptions& options) {
         commands.push_back({std::string(sub->word()), std::string(sub->about_text())});
       }
     }
-    commands.push_back({"help", std::string(help_command_about)});
+    commands.push_back({"help", std::string(builtins::help_command_about)});
     for (const Row& row : commands) {
       command_width = std::max(command_width, row.left.size());
     }
@@ -155,9 +152,9 @@ std::string render_help(const Command& command, const RenderOptions& options) {
       option_rows.push_back({option_left(arg), describe(arg)});
     }
   }
-  option_rows.push_back({"-h, --help", std::string(help_about)});
+  option_rows.push_back({"-h, --help", std::string(builtins::help_about)});
   if (!command.version_text().empty()) {
-    option_rows.push_back({"-V, --version", std::string(version_about)});
+    option_rows.push_back({"-V, --version", std::string(builtins::version_about)});
   }
   std::size_t arg_width = 0;
   for (const auto* rows : {&positionals, &option_rows}) {
@@ -174,7 +171,7 @@ std::string render_help(const Command& command, const RenderOptions& options) {
 
 std::string render_help_of_help(const Command& owner, const RenderOptions& options) {
   (void)options;
-  std::string out(help_command_about);
+  std::string out(builtins::help_command_about);
   out += "\n\nUsage: ";
   append_path(out, owner);
   out += " help [COMMAND]...\n\nArguments:\n  [COMMAND]...  Print help for the subcommand(s)\n";

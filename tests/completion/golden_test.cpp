@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "vesk/cli/grammar.hpp"
+#include "vesk/cmdline/completion.hpp"
+
+namespace vesk::cmdline {
+namespace {
+
+struct ScriptCase {
+  std::string file;
+  Shell shell;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+  *out << c.file;
+}
+
+class CompletionGolden : public ::testing::TestWithParam<ScriptCase> {};
+
+// Each script as the build installs it, kept in `golden/<file>` so that every change shows as a
+// diff; PowerShell, which Debian does not ship, is checked by this alone.
+TEST_P(CompletionGolden, MatchesTheGoldenFile) {
+  Definition definition("vesk");
+  cli::declare_top_level(definition.root());
+  const std::string actual = completion_script(definition.root(), GetParam().shell);
+  const std::filesystem::path path = std::filesystem::path(VESK_GOLDEN_DIR) / GetParam().file;
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  if (update != nullptr && std::string_view(update) == "1") {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << "missing " << path << "; run with UPDATE_GOLDEN=1 to write it";
+  const std::string expected{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(actual, expected) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+}
+
+std::string shell_name(const ::testing::TestParamInfo<ScriptCase>& info) {
+  constexpr std::string_view names[] = {"Bash", "Zsh", "Fish", "PowerShell"};
+  return std::string(names[static_cast<std::size_t>(info.param.shell)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, CompletionGolden,
+                         ::testing::Values(ScriptCase{"vesk", Shell::Bash},
+                                           ScriptCase{"_vesk", Shell::Zsh},
+                                           ScriptCase{"vesk.fish", Shell::Fish},
+                                           ScriptCase{"vesk.ps1", Shell::PowerShell}),
+                         shell_name);
+
+}  // namespace
+}  // namespace vesk::cmdline
