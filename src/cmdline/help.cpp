@@ -6,11 +6,6 @@
 namespace vesk::cmdline {
 namespace {
 
-constexpr std::string_view help_about = "Print help";
-constexpr std::string_view version_about = "Print version";
-constexpr std::string_view help_command_about =
-    "Print this message or the help of the given subcommand(s)";
-
 void append_path(std::string& out, const Command& command) {
   if (command.parent() != nullptr) {
     append_path(out, *command.parent());
@@ -154,9 +149,9 @@ std::string render_help(const Command& command) {
       options.push_back({option_left(arg), describe(arg)});
     }
   }
-  options.push_back({"-h, --help", std::string(help_about)});
+  options.push_back({"-h, --help", std::string(help_flag_about)});
   if (!command.version_text().empty()) {
-    options.push_back({"-V, --version", std::string(version_about)});
+    options.push_back({"-V, --version", std::string(version_flag_about)});
   }
   std::size_t arg_width = 0;
   for (const auto* rows : {&positionals, &options}) {

@@ -8,6 +8,12 @@
 
 namespace vesk::cmdline {
 
+// What help says of the built-in help option, version option and help subcommand.
+inline constexpr std::string_view help_flag_about = "Print help";
+inline constexpr std::string_view version_flag_about = "Print version";
+inline constexpr std::string_view help_command_about =
+    "Print this message or the help of the given subcommand(s)";
+
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
 void append_usage(std::string& out, const Command& command);
 
