@@ -222,6 +222,8 @@ class Command {
   std::string_view about_text() const { return about_; }
   std::string_view version_text() const { return version_; }
   bool is_hidden() const { return hidden_; }
+  // The first of the aliases, newest first; null when there is none.
+  const WordLink* first_alias() const { return aliases_; }
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
   const Command* parent() const { return parent_; }
