@@ -279,7 +279,7 @@ void append_facts(std::string& out, const Command& command, const Arg& arg) {
   out += arg.required ? "Required." : "Optional.";
   if (arg.has_default) {
     out += " Default: ";
-    append_bold(out, arg.default_text, Hyphens::Prose);
+    append_bold(out, arg.default_text);
     out += '.';
   }
   if (arg.kind == ArgKind::TrailingList) {
