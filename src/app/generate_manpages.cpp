@@ -37,7 +37,8 @@ int write_pages(const std::filesystem::path& directory, std::string_view date) {
                                                .exit_statuses = exit_statuses};
 
   std::filesystem::create_directories(directory);
-  const std::string extension = "." + std::string(section);
+  std::string extension = ".";
+  extension += section;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     if (entry.path().extension() == extension) {
       std::filesystem::remove(entry.path());

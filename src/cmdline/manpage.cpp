@@ -174,8 +174,9 @@ void append_quoted_argument(std::string& out, std::string_view text, Hyphens hyp
 std::vector<const Command*> path_of(const Command& command) {
   std::vector<const Command*> path;
   for (const Command* at = &command; at != nullptr; at = at->parent()) {
-    path.insert(path.begin(), at);
+    path.push_back(at);
   }
+  std::reverse(path.begin(), path.end());
   return path;
 }
 
