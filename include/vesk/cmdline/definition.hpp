@@ -239,7 +239,7 @@ class Command {
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
   const Command* parent() const { return parent_; }
-  // Hidden, like every alias.
+  // Newest first; every alias is hidden.
   const WordLink* aliases() const { return aliases_; }
 
   std::span<const Arg> args() const { return args_.items(); }

@@ -1,0 +1,514 @@
+#include "vesk/cmdline/manpage.hpp"
+
+#include "cmdline/builtins.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "cmdline/text.hpp"
+#include "vesk/cmdline/help.hpp"
+
+namespace vesk::cmdline {
+namespace {
+
+// A hyphen in prose is a hyphen, but in a word that is typed (an option, a command word) it must
+// stay the ASCII character, which roff writes as "\-".
+enum class Hyphens : std::uint8_t { Prose, Typed };
+
+struct NamedGlyph {
+  char32_t code_point;
+  std::string_view escape;
+};
+// Characters with a name that every formatter knows; any other one is written by code point.
+constexpr NamedGlyph named_glyphs[] = {{U'\u2014', "\\(em"}, {U'\u2192', "\\(->"}};
+
+constexpr char32_t replacement_character = U'\uFFFD';
+
+void append_code_point(std::string& out, char32_t code_point) {
+  for (const NamedGlyph& glyph : named_glyphs) {
+    if (glyph.code_point == code_point) {
+      out += glyph.escape;
+      return;
+    }
+  }
+  constexpr std::string_view hex_digits = "0123456789ABCDEF";
+  std::string digits;
+  for (char32_t rest = code_point; rest != 0 || digits.size() < 4; rest >>= 4) {
+    digits.insert(digits.begin(), hex_digits[rest & 0xF]);
+  }
+  out += "\\[u";
+  out += digits;
+  out += ']';
+}
+
+// The length of the UTF-8 sequence that `bytes` starts with, or 0 when it starts with none.
+std::size_t sequence_length(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const std::size_t length = lead < 0xC0   ? 0
+                             : lead < 0xE0 ? 2
+                             : lead < 0xF0 ? 3
+                             : lead < 0xF8 ? 4
+                                           : 0;
+  if (length == 0 || length > bytes.size() || !text::is_valid_utf8(bytes.substr(0, length))) {
+    return 0;
+  }
+  return length;
+}
+
+char32_t decode(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence.front());
+  char32_t code_point = lead & (0x7Fu >> sequence.size());
+  for (const char continuation : sequence.substr(1)) {
+    code_point = (code_point << 6) | (static_cast<unsigned char>(continuation) & 0x3Fu);
+  }
+  return code_point;
+}
+
+// Whether a word is typed as an option: it begins with '-', perhaps after opening punctuation,
+// as in "(see --all)" or "`--reply-to`".
+bool is_option_word(std::string_view word) {
+  const std::size_t first = word.find_first_not_of("([{<`'\"");
+  return first != std::string_view::npos && word[first] == '-';
+}
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// One line of text, without line breaks or spaces at either end.
+void append_escaped_line(std::string& out, std::string_view line, Hyphens hyphens) {
+  if (line.starts_with('.')) {
+    out += "\\&";  // a leading '.' would make the line a request
+  }
+  bool typed_word = hyphens == Hyphens::Typed;
+  bool word_start = true;
+  for (std::size_t at = 0; at < line.size();) {
+    const char c = line[at];
+    if (is_space(c)) {
+      out += ' ';
+      word_start = true;
+      ++at;
+      continue;
+    }
+    if (word_start && hyphens == Hyphens::Prose) {
+      typed_word = is_option_word(line.substr(at, line.find_first_of(" \t", at) - at));
+    }
+    word_start = false;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      const std::size_t length = sequence_length(line.substr(at));
+      append_code_point(out, length == 0 ? replacement_character : decode(line.substr(at, length)));
+      at += std::max<std::size_t>(length, 1);
+      continue;
+    }
+    switch (c) {
+      case '\\':
+        out += "\\e";
+        break;
+      case '-':
+        out += typed_word ? "\\-" : "-";
+        break;
+      // Formatters turn these into typographic glyphs; the escapes keep the ASCII characters
+      // that a reader may copy into a command line.
+      case '"':
+        out += "\\(dq";
+        break;
+      case '\'':
+        out += "\\(aq";
+        break;
+      case '`':
+        out += "\\(ga";
+        break;
+      case '^':
+        out += "\\(ha";
+        break;
+      case '~':
+        out += "\\(ti";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          append_code_point(out, replacement_character);
+        } else {
+          out += c;
+        }
+    }
+    ++at;
+  }
+}
+
+void append_escaped(std::string& out, std::string_view text, Hyphens hyphens = Hyphens::Prose) {
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t begin = line.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+      continue;
+    }
+    line = line.substr(begin, line.find_last_not_of(" \t") - begin + 1);
+    if (!first) {
+      out += "\n.br\n";
+    }
+    append_escaped_line(out, line, hyphens);
+    first = false;
+  }
+}
+
+void append_bold(std::string& out, std::string_view text, Hyphens hyphens = Hyphens::Typed) {
+  out += "\\fB";
+  append_escaped(out, text, hyphens);
+  out += "\\fR";
+}
+
+void append_italic(std::string& out, std::string_view text) {
+  out += "\\fI";
+  append_escaped(out, text, Hyphens::Typed);
+  out += "\\fR";
+}
+
+void append_quoted_argument(std::string& out, std::string_view text, Hyphens hyphens) {
+  out += " \"";
+  append_escaped(out, text, hyphens);
+  out += '"';
+}
+
+std::vector<const Command*> path_of(const Command& command) {
+  std::vector<const Command*> path;
+  for (const Command* at = &command; at != nullptr; at = at->parent()) {
+    path.push_back(at);
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::string joined_path(const Command& command, char separator) {
+  std::string joined;
+  for (const Command* step : path_of(command)) {
+    if (!joined.empty()) {
+      joined += separator;
+    }
+    joined += step->word();
+  }
+  return joined;
+}
+
+void append_page_reference(std::string& out, const Command& command,
+                           const ManualSettings& settings) {
+  append_bold(out, joined_path(command, '-'));
+  out += '(';
+  append_escaped(out, settings.section);
+  out += ')';
+}
+
+std::string_view value_name(const Arg& arg) {
+  return arg.value_name.empty() ? arg.id : arg.value_name;
+}
+
+void append_positional(std::string& out, const Arg& arg) {
+  out += arg.required ? '<' : '[';
+  append_italic(out, value_name(arg));
+  out += arg.required ? '>' : ']';
+  if (arg.kind == ArgKind::TrailingList) {
+    out += "...";
+  }
+}
+
+void append_option(std::string& out, const Arg& arg) {
+  if (arg.short_name != 0) {
+    append_bold(out, std::string{'-', arg.short_name});
+    if (!arg.long_name.empty()) {
+      out += ", ";
+    }
+  }
+  if (!arg.long_name.empty()) {
+    append_bold(out, "--" + std::string(arg.long_name));
+  }
+  if (arg.takes_value()) {
+    out += " <";
+    append_italic(out, value_name(arg));
+    out += '>';
+  }
+}
+
+void append_argument_name(std::string& out, const Arg& arg) {
+  if (arg.is_positional()) {
+    append_positional(out, arg);
+  } else {
+    append_option(out, arg);
+  }
+}
+
+void append_synopsis(std::string& out, const Command& command) {
+  append_bold(out, joined_path(command, ' '));
+  const auto args = command.args();
+  if (std::any_of(args.begin(), args.end(), [](const Arg& arg) { return !arg.is_positional(); })) {
+    out += " [";
+    append_italic(out, "OPTIONS");
+    out += ']';
+  }
+  for (const Arg& arg : args) {
+    if (arg.is_positional()) {
+      out += ' ';
+      append_positional(out, arg);
+    }
+  }
+  if (command.has_subcommands()) {
+    out += command.is_subcommand_required() ? " <" : " [";
+    append_italic(out, "COMMAND");
+    out += command.is_subcommand_required() ? '>' : ']';
+  }
+  out += '\n';
+}
+
+bool names(std::span<const std::string_view> ids, std::string_view id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Conflicts are declared on one side only but hold for both.
+std::vector<const Arg*> conflicts_of(const Command& command, const Arg& arg) {
+  std::vector<const Arg*> found;
+  for (const Arg& other : command.args()) {
+    if (&other != &arg && (names(arg.conflicts, other.id) || names(other.conflicts, arg.id))) {
+      found.push_back(&other);
+    }
+  }
+  return found;
+}
+
+// "Required." or "Optional.", then the default, whether it takes the remaining words and what
+// it cannot be given with.
+void append_facts(std::string& out, const Command& command, const Arg& arg) {
+  out += arg.required ? "Required." : "Optional.";
+  if (arg.has_default) {
+    out += " Default: ";
+    append_bold(out, arg.default_text);
+    out += '.';
+  }
+  if (arg.kind == ArgKind::TrailingList) {
+    out += " Takes every remaining word.";
+  }
+  const std::vector<const Arg*> conflicts = conflicts_of(command, arg);
+  if (!conflicts.empty()) {
+    out += " Cannot be used with ";
+    for (std::size_t i = 0; i < conflicts.size(); ++i) {
+      out += i == 0 ? "" : ", ";
+      append_argument_name(out, *conflicts[i]);
+    }
+    out += '.';
+  }
+  out += '\n';
+}
+
+void append_tagged_paragraph_head(std::string& out) {
+  out += ".TP\n";
+}
+
+void append_argument(std::string& out, const Command& command, const Arg& arg) {
+  append_tagged_paragraph_head(out);
+  append_argument_name(out, arg);
+  out += '\n';
+  if (!arg.help.empty()) {
+    append_escaped(out, arg.help);
+    out += "\n.br\n";
+  }
+  append_facts(out, command, arg);
+}
+
+void append_built_in_option(std::string& out, char short_name, std::string_view long_name,
+                            std::string_view about) {
+  append_tagged_paragraph_head(out);
+  append_bold(out, std::string{'-', short_name});
+  out += ", ";
+  append_bold(out, long_name);
+  out += '\n';
+  append_escaped(out, about);
+  out += '\n';
+}
+
+void append_commands(std::string& out, const Command& command, const ManualSettings& settings) {
+  out += ".SH COMMANDS\n";
+  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
+    if (sub->is_hidden()) {
+      continue;
+    }
+    append_tagged_paragraph_head(out);
+    append_page_reference(out, *sub, settings);
+    out += '\n';
+    if (!sub->about_text().empty()) {
+      append_escaped(out, sub->about_text());
+      out += '\n';
+    }
+  }
+  append_tagged_paragraph_head(out);
+  append_bold(out, joined_path(command, ' ') + " help");
+  out += " [";
+  append_italic(out, "COMMAND");
+  out += "]...\n";
+  append_escaped(out, builtins::help_command_about);
+  out += '\n';
+}
+
+void append_arguments(std::string& out, const Command& command) {
+  bool any = false;
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) {
+      out += any ? "" : ".SH ARGUMENTS\n";
+      any = true;
+      append_argument(out, command, arg);
+    }
+  }
+}
+
+void append_options(std::string& out, const Command& command) {
+  out += ".SH OPTIONS\n";
+  for (const Arg& arg : command.args()) {
+    if (!arg.is_positional()) {
+      append_argument(out, command, arg);
+    }
+  }
+  append_built_in_option(out, 'h', "--help", builtins::help_about);
+  if (!command.version_text().empty()) {
+    append_built_in_option(out, 'V', "--version", builtins::version_about);
+  }
+}
+
+void append_exit_statuses(std::string& out, std::span<const ExitStatus> statuses) {
+  if (statuses.empty()) {
+    return;
+  }
+  out += ".SH EXIT STATUS\n";
+  for (const ExitStatus& status : statuses) {
+    append_tagged_paragraph_head(out);
+    append_bold(out, status.status);
+    out += '\n';
+    append_escaped(out, status.meaning);
+    out += '\n';
+  }
+}
+
+void append_see_also(std::string& out, const Command& command, const ManualSettings& settings) {
+  std::vector<const Command*> above = path_of(command);
+  above.pop_back();
+  if (above.empty()) {
+    return;
+  }
+  out += ".SH SEE ALSO\n";
+  for (std::size_t i = 0; i < above.size(); ++i) {
+    append_page_reference(out, *above[i], settings);
+    out += i + 1 < above.size() ? ",\n" : "\n";
+  }
+}
+
+std::string upper_case(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
+void append_title(std::string& out, const Command& command, const ManualSettings& settings) {
+  out += ".TH";
+  append_quoted_argument(out, upper_case(joined_path(command, '-')), Hyphens::Typed);
+  append_quoted_argument(out, settings.section, Hyphens::Typed);
+  append_quoted_argument(out, settings.date, Hyphens::Prose);
+  std::string source(settings.source);
+  if (!settings.version.empty()) {
+    source += source.empty() ? "" : " ";
+    source += settings.version;
+  }
+  append_quoted_argument(out, source, Hyphens::Prose);
+  append_quoted_argument(out, settings.manual, Hyphens::Prose);
+  out += '\n';
+}
+
+// Text lines are broken at spaces to keep roff input short; a formatter fills them again. A part
+// that begins with '.' after the break is guarded, as it would otherwise be a request.
+std::string with_short_lines(std::string_view page) {
+  constexpr std::size_t width = 80;
+  std::string out;
+  out.reserve(page.size() + page.size() / width * 4);
+  while (!page.empty()) {
+    const std::size_t end = std::min(page.find('\n'), page.size());
+    std::string_view line = page.substr(0, end);
+    page.remove_prefix(std::min(end + 1, page.size()));
+    if (!line.starts_with('.')) {
+      while (line.size() > width) {
+        std::size_t cut = line.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) {
+          cut = line.find(' ', width);
+        }
+        if (cut == std::string_view::npos) {
+          break;
+        }
+        out += line.substr(0, line.find_last_not_of(' ', cut) + 1);
+        out += '\n';
+        line.remove_prefix(std::min(line.find_first_not_of(' ', cut), line.size()));
+        if (line.starts_with('.')) {
+          out += "\\&";
+        }
+      }
+    }
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+void collect_pages(std::vector<ManualPage>& pages, const Command& command,
+                   const ManualSettings& settings) {
+  pages.push_back({joined_path(command, '-'), render_manual_page(command, settings)});
+  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
+    if (!sub->is_hidden()) {
+      collect_pages(pages, *sub, settings);
+    }
+  }
+}
+
+}  // namespace
+
+std::string render_manual_page(const Command& command, const ManualSettings& settings) {
+  std::string out;
+  append_title(out, command, settings);
+  // Words such as paths and identifiers read badly when hyphenated or spread out to fill a line.
+  out += ".nh\n.ad l\n.SH NAME\n";
+  append_escaped(out, joined_path(command, '-'), Hyphens::Typed);
+  if (!command.about_text().empty()) {
+    out += " \\- ";
+    append_escaped(out, command.about_text());
+  }
+  out += "\n.SH SYNOPSIS\n";
+  append_synopsis(out, command);
+  if (!command.about_text().empty()) {
+    out += ".SH DESCRIPTION\n";
+    append_escaped(out, command.about_text());
+    out += '\n';
+  }
+  if (command.has_subcommands()) {
+    append_commands(out, command, settings);
+  }
+  append_arguments(out, command);
+  append_options(out, command);
+  if (command.parent() == nullptr) {
+    append_exit_statuses(out, settings.exit_statuses);
+  }
+  append_see_also(out, command, settings);
+  return with_short_lines(out);
+}
+
+std::vector<ManualPage> render_manual_pages(const Command& root, const ManualSettings& settings) {
+  std::vector<ManualPage> pages;
+  collect_pages(pages, root, settings);
+  return pages;
+}
+
+std::string roff_escape(std::string_view text) {
+  std::string out;
+  append_escaped(out, text);
+  return out;
+}
+
+}  // namespace vesk::cmdline

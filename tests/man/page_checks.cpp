@@ -1,0 +1,87 @@
+#include "page_checks.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace man_test {
+namespace {
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+}  // namespace
+
+ToolRun run(const std::string& command_line) {
+  std::string errors_path = (std::filesystem::temp_directory_path() / "man_test_XXXXXX").string();
+  const int errors_file = mkstemp(errors_path.data());
+  if (errors_file < 0) {
+    ADD_FAILURE() << "cannot create a file for the standard error of: " << command_line;
+    return {};
+  }
+  close(errors_file);
+  ToolRun result;
+  const std::string full = command_line + " 2>" + shell_quoted(errors_path);
+  if (FILE* pipe = popen(full.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    std::size_t count = 0;
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+      result.output.append(buffer.data(), count);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  result.errors = read_file(errors_path);
+  std::filesystem::remove(errors_path);
+  return result;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool updating_golden() {
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  return update != nullptr && std::string_view(update) == "1";
+}
+
+void expect_golden(const std::filesystem::path& golden, std::string_view actual) {
+  // Rewriting is opt-in so that every change to a page shows up as a diff.
+  if (updating_golden()) {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << actual;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden))
+      << "missing " << golden << "; run with UPDATE_GOLDEN=1 to write it";
+  EXPECT_EQ(actual, read_file(golden)) << "rerun with UPDATE_GOLDEN=1 to rewrite " << golden;
+}
+
+void expect_lint_clean(const std::filesystem::path& page) {
+  const ToolRun lint = run("mandoc -T lint -W warning " + shell_quoted(page.string()));
+  EXPECT_EQ(lint.status, 0) << lint.errors;
+  EXPECT_EQ(lint.output + lint.errors, "");
+}
+
+std::string expect_rendered(const std::filesystem::path& page) {
+  const ToolRun man =
+      run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + shell_quoted(page.string()));
+  EXPECT_EQ(man.status, 0) << man.errors;
+  EXPECT_EQ(man.errors, "");
+  EXPECT_NE(man.output, "");
+  return man.output;
+}
+
+}  // namespace man_test

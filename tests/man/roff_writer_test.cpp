@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page_checks.hpp"
+#include "vesk/cmdline/manpage.hpp"
+
+namespace cmdline = vesk::cmdline;
+
+namespace {
+
+// Texts full of what roff treats specially, a hidden command and a hidden alias, nested
+// subcommands, a default, a conflict declared on one side and a trailing list.
+void build_grammar(cmdline::Definition& def) {
+  auto& root = def.root().about("Keep short notes \\ and send them on").version("0.3.1");
+  root.arg("quiet")
+      .long_name("quiet")
+      .short_name('q')
+      .kind(cmdline::ArgKind::Flag)
+      .help("Print nothing but errors");
+
+  auto& send = root.subcommand("send")
+                   .about(".send a note: 'single' and \"double\" quotes \u2014 not a request")
+                   .alias("deliver");
+  send.arg("target").value_name("TARGET").required().help(
+      "Who gets it; see -x or --dry-run, not a well-known word");
+  send.arg("path")
+      .long_name("path")
+      .value_name("PATH")
+      .default_value("C:\\notes\\today")
+      .help("Where the note is kept, as ~/notes or ^start");
+  static constexpr std::string_view inline_conflicts[] = {"path"};
+  send.arg("inline")
+      .long_name("inline")
+      .kind(cmdline::ArgKind::Flag)
+      .conflicts_with(inline_conflicts)
+      .help("'Send the text itself\n.and keep this line apart");
+  send.arg("words").value_name("WORDS").kind(cmdline::ArgKind::TrailingList);
+
+  root.subcommand("purge").about("Remove every note").hidden();
+  auto& remote =
+      root.subcommand("remote").about("Manage remotes \u2192 elsewhere").subcommand_required();
+  remote.subcommand("add").about("Add a remote").arg("name").value_name("NAME").required();
+  remote.subcommand("secret").about("Show what is kept secret").hidden().alias("peek");
+}
+
+constexpr cmdline::ExitStatus exit_statuses[] = {{"0", "Done."}, {"2", "A bad `command' line."}};
+
+const cmdline::ManualSettings settings{.date = "2024-02-29",
+                                       .source = "notes",
+                                       .version = "0.3.1",
+                                       .manual = "Notes Manual",
+                                       .exit_statuses = exit_statuses};
+
+std::vector<cmdline::ManualPage> pages() {
+  cmdline::Definition def("notes");
+  build_grammar(def);
+  return cmdline::render_manual_pages(def.root(), settings);
+}
+
+struct EscapeCase {
+  std::string_view text;
+  std::string_view roff;
+};
+
+TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
+  const EscapeCase cases[] = {
+      {".starts a request", "\\&.starts a request"},
+      {"'starts a request", "\\(aqstarts a request"},
+      {"a.b. and a . inside", "a.b. and a . inside"},
+      {"C:\\dir\\fB", "C:\\edir\\efB"},
+      {"--all, -x and (--here) but well-known", "\\-\\-all, \\-x and (\\-\\-here) but well-known"},
+      {"`send --reply-to` and \"-m\"", "\\(gasend \\-\\-reply\\-to\\(ga and \\(dq\\-m\\(dq"},
+      {"~ and ^", "\\(ti and \\(ha"},
+      {"a \u2014 b \u2192 c \u00e9 \U0001F600", "a \\(em b \\(-> c \\[u00E9] \\[u1F600]"},
+      {"bad \xFF byte, cut \xE2\x80", "bad \\[uFFFD] byte, cut \\[uFFFD]\\[uFFFD]"},
+      {"bell\a tab\tend", "bell\\[uFFFD] tab end"},
+      {"first\n.second\n\n  third  ", "first\n.br\n\\&.second\n.br\nthird"},
+      {"", ""},
+  };
+  for (const EscapeCase& c : cases) {
+    EXPECT_EQ(cmdline::roff_escape(c.text), c.roff) << c.text;
+  }
+}
+
+TEST(ManualPagesOfASmallGrammar, AreAsRecorded) {
+  std::vector<std::string> names;
+  for (const cmdline::ManualPage& page : pages()) {
+    names.push_back(page.name);
+    man_test::expect_golden(std::filesystem::path(ROFF_GOLDEN_DIR) / (page.name + ".1"), page.text);
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"notes", "notes-send", "notes-remote", "notes-remote-add"}));
+}
+
+TEST(ManualPagesOfASmallGrammar, NameNoHiddenCommandOrAlias) {
+  for (const cmdline::ManualPage& page : pages()) {
+    for (const std::string_view hidden : {"purge", "secret", "peek", "deliver"}) {
+      EXPECT_EQ(page.text.find(hidden), std::string::npos) << page.name << " names " << hidden;
+    }
+  }
+}
+
+TEST(ManualPagesOfASmallGrammar, PassLintAndRenderWithMan) {
+  std::string directory = (std::filesystem::temp_directory_path() / "roff_writer_XXXXXX").string();
+  ASSERT_NE(mkdtemp(directory.data()), nullptr);
+  for (const cmdline::ManualPage& page : pages()) {
+    const std::filesystem::path path = std::filesystem::path(directory) / (page.name + ".1");
+    std::ofstream(path, std::ios::binary) << page.text;
+    SCOPED_TRACE(page.name);
+    man_test::expect_lint_clean(path);
+    man_test::expect_rendered(path);
+  }
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace
