@@ -67,20 +67,15 @@ else()
 endif()
 
 set(CPACK_PACKAGE_NAME vesk)
-set(CPACK_PACKAGE_VENDOR "the vesk authors")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/")
 set(CPACK_PRE_BUILD_SCRIPTS ${vesk_packaging_dir}/compress-manual-pages.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${vesk_packaging_dir}/generator-options.cmake)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME vesk-${PROJECT_VERSION}-win64)
-  set(CPACK_COMPONENTS_ALL program)
-  # One archive of the program, not one per component.
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  # One archive of the program component alone.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};vesk;program;/")
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_COMPONENTS_ALL program development)
