@@ -10,14 +10,14 @@ cd "$(dirname "$0")/.."
 bash .ci/install-missing.sh g++ cmake ninja-build lintian man-db bash-completion zsh fish tmux
 
 work_dir=$(mktemp -d)
-tmux_socket=vesk-package-$$
+tmux_socket=$work_dir/tmux.socket
 # The package to remove on the way out; set once dpkg has installed it.
 installed_package=
 clean_up() {
   if [[ -n $installed_package ]]; then
     dpkg -r "$installed_package" >/dev/null || true
   fi
-  tmux -L "$tmux_socket" kill-server 2>/dev/null || true
+  tmux -S "$tmux_socket" kill-server 2>/dev/null || true
   rm -rf "$work_dir"
 }
 trap clean_up EXIT
@@ -80,27 +80,27 @@ expect_completion() {
   shift
   local window=$shell_name
   mkdir -p "$work_dir/$shell_name/empty"
-  tmux -L "$tmux_socket" new-session -d -s "$shell_name" -x 200 -y 50 \
+  tmux -S "$tmux_socket" new-session -d -s "$shell_name" -x 200 -y 50 \
     -c "$work_dir/$shell_name/empty" env -i TERM=screen PATH=/usr/bin:/bin \
     HOME="$work_dir/$shell_name" "$@"
   local screen=
   for _ in $(seq 50); do
     sleep 0.2
-    screen=$(tmux -L "$tmux_socket" capture-pane -p -t "$window")
+    screen=$(tmux -S "$tmux_socket" capture-pane -p -t "$window")
     # The start-up files below set the prompt to the shell's name and "> ".
     if grep -q "^$shell_name>" <<<"$screen"; then
       break
     fi
   done
-  tmux -L "$tmux_socket" send-keys -t "$window" 'vesk li' Tab
+  tmux -S "$tmux_socket" send-keys -t "$window" 'vesk li' Tab
   sleep 0.5
-  tmux -L "$tmux_socket" send-keys -t "$window" Tab
+  tmux -S "$tmux_socket" send-keys -t "$window" Tab
   for _ in $(seq 50); do
     sleep 0.2
-    screen=$(tmux -L "$tmux_socket" capture-pane -p -t "$window")
+    screen=$(tmux -S "$tmux_socket" capture-pane -p -t "$window")
     if grep -qw list <<<"$screen" && grep -qw live <<<"$screen"; then
       echo "$shell_name completes 'vesk li' with list and live"
-      tmux -L "$tmux_socket" kill-session -t "$window"
+      tmux -S "$tmux_socket" kill-session -t "$window"
       return
     fi
   done
