@@ -1,0 +1,75 @@
+// Each mistake a record's declaration can make, one per macro: compiled by the compile-fail tests
+// in CMakeLists.txt, which expect the compiler to refuse it with the rule's own message. With no
+// macro set, the source is sound and compiles, which shows that the failures come from the rules.
+#include <string>
+#include <variant>
+
+#include "vesk/cli/record_set.hpp"
+
+namespace {
+
+using namespace vesk::cli::declare;
+using Text = std::string;
+using OptionalText = std::optional<std::string>;
+using TextList = std::vector<std::string>;
+
+struct First {
+  Text name;
+  OptionalText note;
+  bool loud = false;
+  bool quiet = false;
+  TextList rest;
+  static constexpr auto declaration() {
+    return command({"first", "First", "A record"}, positional<"name">(&First::name),
+#if defined(REQUIRED_AFTER_OPTIONAL)
+                   positional<"note">(&First::note), positional<"late">(&First::name),
+#elif defined(LIST_NOT_LAST)
+                   positional<"rest">(&First::rest), positional<"note">(&First::note),
+#else
+                   positional<"note">(&First::note),
+#endif
+#if defined(CONFLICT_NAMES_NO_FIELD)
+                   option<"loud">(&First::loud, {.conflicts_with = "lodu"}),
+#elif defined(SAME_LONG_NAME)
+                   option<"loud">(&First::loud), option<"loud">(&First::quiet),
+#elif defined(SAME_SHORT_NAME)
+                   option<"loud">(&First::loud, {.short_name = 'l'}),
+                   option<"quiet">(&First::quiet, {.short_name = 'l'}),
+#elif defined(BUILT_IN_HELP)
+                   option<"help">(&First::loud),
+#elif defined(BUILT_IN_SHORT_VERSION)
+                   option<"loud">(&First::loud, {.short_name = 'V'}),
+#elif defined(DEFAULT_ON_FLAG)
+                   option<"loud">(&First::loud, {.default_value = "true"}),
+#else
+                   option<"loud">(&First::loud, {.conflicts_with = "quiet"}),
+                   option<"quiet">(&First::quiet, {.short_name = 'q'}),
+#endif
+                   option<"note_again">(&First::note));
+  }
+};
+
+struct Second {
+  static constexpr auto declaration() {
+#if defined(SAME_WORD)
+    return command({"first", "Second", "Another record"});
+#elif defined(ALIAS_OF_SIBLING)
+    return command({.word = "second", .name = "Second", .about = "Another", .alias = "first"});
+#elif defined(WORD_HELP)
+    return command({"help", "Second", "Another record"});
+#else
+    return command({"second", "Second", "Another record"});
+#endif
+  }
+};
+
+struct Set {
+  using Variant = std::variant<First, Second>;
+  Variant value;
+};
+
+}  // namespace
+
+void declare(vesk::cmdline::Command& root) {
+  vesk::cli::records::declare_set<Set>(root);
+}
