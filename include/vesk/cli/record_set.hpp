@@ -281,6 +281,12 @@ std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Ma
   std::optional<cmdline::Failure> failure;
   declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
     using Record = typename decltype(alternative)::type;
+    // A record nested in its set, with default member initialisers, counts as complete only
+    // after the set: the language then sees no default constructor.
+    static_assert(std::is_default_constructible_v<Record>,
+                  "a record cannot be default-constructed: if it is nested in its set and has "
+                  "default member initialisers, let a record without them come first in the "
+                  "set, or define it outside the set");
     static constexpr std::string_view record_word = Record::declaration().info.word;
     if (record_word != word) {
       return true;
