@@ -96,7 +96,8 @@ void parse_batch(benchmark::State& state, const std::vector<Words>& lines,
 }
 
 void build_definition() {
-  cmdline::Definition definition("vesk");
+  cmdline::ArenaStorage<cli::grammar_storage_bytes> storage;
+  cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   benchmark::DoNotOptimize(definition.root().first_subcommand());
   benchmark::ClobberMemory();

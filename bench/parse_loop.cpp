@@ -62,7 +62,8 @@ std::vector<Words> lines_named(std::string_view what) {
 }
 
 [[gnu::noinline]] bool build_definition_once() {
-  cmdline::Definition definition("vesk");
+  cmdline::ArenaStorage<cli::grammar_storage_bytes> storage;
+  cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   return definition.root().has_subcommands();
 }

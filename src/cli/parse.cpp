@@ -6,12 +6,6 @@
 #include "vesk/cmdline/match.hpp"
 
 namespace vesk::cli {
-namespace {
-
-// The whole grammar and one match against it fit here, so a parse takes no heap for them.
-constexpr std::size_t grammar_storage_bytes = records::storage_bytes<Commands>();
-
-}  // namespace
 
 ParseResult parse_words(const cmdline::WordList& words, const FillContext& context,
                         const ParseOptions& options) {

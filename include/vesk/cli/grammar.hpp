@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "vesk/cli/commands.hpp"
 #include "vesk/cmdline/definition.hpp"
 
 namespace vesk::cli {
@@ -9,6 +10,10 @@ namespace vesk::cli {
 inline constexpr std::string_view program_word = "vesk";
 inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
 inline constexpr std::string_view program_version = "1.10.16";
+
+// Arena storage (cmdline::ArenaStorage) that holds the whole vesk definition and one match
+// against it, so that neither touches the heap.
+inline constexpr std::size_t grammar_storage_bytes = records::storage_bytes<Commands>();
 
 // Gives the top-level command `vesk` its settings and all its subcommands.
 void declare_top_level(cmdline::Command& vesk);
