@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -191,8 +191,9 @@ TEST_P(Golden, RenderedTextIsAsRecorded) {
   }
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << "missing " << path << "; run with UPDATE_GOLDEN=1 to write it";
-  const std::string expected{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(actual, expected) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+  std::ostringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(actual, expected.str()) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, Golden, ::testing::ValuesIn(command_help_cases()), file_label);

@@ -61,7 +61,9 @@ constexpr EscapeCase kTextCases[] = {
 TEST(AppendQuotedText, EscapesByTheTextFormRules) {
   for (const EscapeCase& c : kTextCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(quoted_text(c.input), "\"" + std::string(c.expected) + "\"");
+    std::string expected = "\"";
+    expected.append(c.expected).push_back('"');
+    EXPECT_EQ(quoted_text(c.input), expected);
   }
 }
 

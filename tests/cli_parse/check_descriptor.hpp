@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <version>
+#ifdef __cpp_lib_source_location
+#include <source_location>
+#endif
 
 // The check table as the runner receives it: one static, read-only descriptor per check. Nothing
 // here knows which runner executes the checks.
@@ -72,15 +75,43 @@ Verdict run_body() {
   return Verdict::success();
 }
 
-// The span of a check's name that starts `offset` columns after `start` on the same line.
-consteval SourceSpan name_span(std::string_view name, std::source_location start,
-                               std::uint32_t offset) {
-  const std::uint32_t column = start.column() + offset;
-  return {.file = start.file_name(),
-          .start_line = start.line(),
+// Where the call of the function that takes it as a default argument stands in the source.
+struct CallSite {
+  const char* file = nullptr;
+  std::uint32_t line = 0;
+  std::uint32_t column = 0;
+};
+
+// std::source_location where the standard library has it; otherwise (clang 14 with libstdc++ 12,
+// which lacks the builtin that libstdc++'s needs) the builtins of the compiler.
+#ifdef __cpp_lib_source_location
+consteval CallSite call_site(std::source_location where = std::source_location::current()) {
+  return {.file = where.file_name(), .line = where.line(), .column = where.column()};
+}
+#else
+consteval CallSite call_site(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                             int column = __builtin_COLUMN()) {
+  return {.file = file,
+          .line = static_cast<std::uint32_t>(line),
+          .column = static_cast<std::uint32_t>(column)};
+}
+#endif
+
+// The span of the name in `CK(name)`, from the call site of a call inside the macro's expansion.
+// The compilers place such a call differently: GCC at the first character of `CK(name)`, clang
+// at its closing parenthesis.
+consteval SourceSpan name_span(std::string_view name, CallSite macro_call) {
+  const auto name_size = static_cast<std::uint32_t>(name.size());
+#ifdef __clang__
+  const std::uint32_t column = macro_call.column - name_size;
+#else
+  const std::uint32_t column = macro_call.column + static_cast<std::uint32_t>(sizeof("CK(") - 1);
+#endif
+  return {.file = macro_call.file,
+          .start_line = macro_call.line,
           .start_column = column,
-          .end_line = start.line(),
-          .end_column = column + static_cast<std::uint32_t>(name.size())};
+          .end_line = macro_call.line,
+          .end_column = column + name_size};
 }
 
 // The byte-wise order in which the runner lists the checks, with no name twice.
@@ -101,12 +132,11 @@ consteval bool names_start_at_column(std::span<const CheckDescriptor> table, std
 // is declared at the start of a line, so the name sits right after the three characters of the
 // macro call, and its descriptor, `<check_name>_descriptor`, records the line and columns of the
 // name as the compiler sees them.
-#define CK(check_name)                                                                  \
-  void check_name();                                                                    \
-  constexpr ::vesk::checks::CheckDescriptor check_name##_descriptor{                    \
-      .name = #check_name,                                                              \
-      .span = ::vesk::checks::name_span(#check_name, std::source_location::current(),   \
-                                        static_cast<std::uint32_t>(sizeof("CK(") - 1)), \
-      .kind = ::vesk::checks::CheckKind::integration,                                   \
-      .entry = &::vesk::checks::run_body<check_name>};                                  \
+#define CK(check_name)                                                             \
+  void check_name();                                                               \
+  constexpr ::vesk::checks::CheckDescriptor check_name##_descriptor{               \
+      .name = #check_name,                                                         \
+      .span = ::vesk::checks::name_span(#check_name, ::vesk::checks::call_site()), \
+      .kind = ::vesk::checks::CheckKind::integration,                              \
+      .entry = &::vesk::checks::run_body<check_name>};                             \
   void check_name()

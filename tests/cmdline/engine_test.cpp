@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -901,8 +901,9 @@ TEST(Golden, HelpAndFailureTextsAreAsRecorded) {
       continue;
     }
     std::ifstream in(path, std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(expected, actual) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(expected.str(), actual) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
   }
 }
 
