@@ -17,7 +17,10 @@ DeclarationError mistake(const Command& command, std::string rule) {
 }
 
 std::string quote(std::string_view word) {
-  return "'" + std::string(word) + "'";
+  std::string out;
+  out.reserve(word.size() + 2);
+  out.append(1, '\'').append(word).append(1, '\'');
+  return out;
 }
 
 std::optional<DeclarationError> check_subcommand_words(const Command& command) {
