@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "command_lines.hpp"
+#include "bench_lines.hpp"
 #include "record_buffers.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"

@@ -1,8 +1,8 @@
 // Repeats one measured operation a given number of times and nothing else, so that an
 // instruction counter run once with 0 and once with N repetitions gives the exact cost of one
 // (bench/callgrind.sh does that). Usage: vesk_parse_loop WHAT COUNT, where WHAT is the name of a
-// line of command_lines.hpp, `all_43` (the check lines in turn), `definition` (building the
-// definition alone) or `trailing_list/N` (the scaling line with N extra words).
+// line of bench_lines.hpp or of the check lines, `all_43` (the check lines in turn), `definition`
+// (building the definition alone) or `trailing_list/N` (the scaling line with N extra words).
 
 #include <charconv>
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "command_lines.hpp"
+#include "bench_lines.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
 #include "vesk/cmdline/definition.hpp"

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "golden.hpp"
 #include "parse_test_support.hpp"
 
 namespace vesk::cli {
@@ -179,21 +177,8 @@ TEST_P(Golden, RenderedTextIsAsRecorded) {
   const ParseResult result = support::parse(c.words);
   ASSERT_FALSE(result) << "parsed as " << to_text_form(*result->command);
   ASSERT_EQ(result.error().kind(), c.kind) << result.error().rendered();
-  const std::string_view actual = result.error().rendered();
-  const std::filesystem::path path = std::filesystem::path(VESK_GOLDEN_DIR) / c.file;
-
-  // Rewriting is opt-in so that every change to a user-visible text shows up as a diff.
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update != nullptr && std::string_view(update) == "1") {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "missing " << path << "; run with UPDATE_GOLDEN=1 to write it";
-  std::ostringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str()) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+  test::expect_matches_golden(std::filesystem::path(VESK_GOLDEN_DIR) / c.file,
+                              result.error().rendered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, Golden, ::testing::ValuesIn(command_help_cases()), file_label);

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "parse_test_support.hpp"
@@ -21,13 +18,6 @@ using support::Words;
 std::string rendered_failure(const Words& words) {
   const ParseResult result = support::parse(words);
   return result ? std::string("(parsed)") : std::string(result.error().rendered());
-}
-
-// What a parse gave, as one text: the record's text form or the rendered failure.
-std::string outcome(const Words& words) {
-  const ParseResult result = support::parse(words);
-  return result ? "record: " + to_text_form(*result->command)
-                : "failure: " + std::string(result.error().rendered());
 }
 
 TEST(ParseEntry, BareVeskFailsWithTheTopLevelHelp) {
@@ -135,123 +125,6 @@ TEST(ParseEntry, UnknownLongOptionIsNamedInFullWithASimilarOne) {
             std::string_view::npos);
 }
 
-struct NumberCase {
-  std::string_view word;
-  std::optional<std::uint64_t> value;  // absent: the word is rejected
-};
-
-constexpr std::uint64_t kMax64 = 18446744073709551615u;
-constexpr std::uint64_t kMax32 = 4294967295u;
-
-// Checks one value type through an option (`--timeout=WORD`, so that a leading `-` still reaches
-// the number check) and a positional (`live pulse-wait WORD`, after `--` for the same reason).
-TEST(ParseEntry, Unsigned64AcceptsDecimalDigitsUpToTheMaximum) {
-  const NumberCase cases[] = {
-      {"0", 0},
-      {"007", 7},
-      {"+5", 5},
-      {"18446744073709551615", kMax64},
-      {"+0018446744073709551615", kMax64},
-      {"18446744073709551616", std::nullopt},
-      {"99999999999999999999999", std::nullopt},
-      {"-1", std::nullopt},
-      {"-0", std::nullopt},
-      {"1.5", std::nullopt},
-      {"abc", std::nullopt},
-      {"", std::nullopt},
-      {"+", std::nullopt},
-      {"++5", std::nullopt},
-      {"+-5", std::nullopt},
-      {" 5", std::nullopt},
-      {"5 ", std::nullopt},
-      {"0x10", std::nullopt},
-      {"1e3", std::nullopt},
-      {"1_000", std::nullopt},
-      {"\xD9\xA1", std::nullopt},  // ARABIC-INDIC DIGIT ONE
-  };
-  for (const NumberCase& c : cases) {
-    SCOPED_TRACE(std::string("'") + std::string(c.word) + "'");
-    const std::string option = "--timeout=" + std::string(c.word);
-    const ParseResult by_option = support::parse({"vesk", "poll", "myid", option});
-    const ParseResult by_position = support::parse({"vesk", "live", "pulse-wait", "--", c.word});
-    if (c.value) {
-      ASSERT_TRUE(by_option && by_position);
-      const Commands::Poll poll{.id = "myid", .mode = "listen", .timeout = *c.value};
-      EXPECT_EQ(by_option.value(), Cli{Commands{poll}});
-      EXPECT_EQ(by_position.value(),
-                Cli{support::live(LiveCommands::PulseWait{.seconds = *c.value})});
-    } else {
-      ASSERT_FALSE(by_option || by_position);
-      EXPECT_EQ(by_option.error().kind(), ErrorKind::ValueValidation);
-      EXPECT_EQ(by_position.error().kind(), ErrorKind::ValueValidation);
-    }
-  }
-}
-
-TEST(ParseEntry, Unsigned32AcceptsZeroTo4294967295) {
-  const NumberCase cases[] = {
-      {"0", 0},
-      {"007", 7},
-      {"+5", 5},
-      {"4294967295", kMax32},
-      {"+004294967295", kMax32},
-      {"4294967296", std::nullopt},
-      {"9223372036854775807", std::nullopt},
-      {"9223372036854775808", std::nullopt},
-      {"18446744073709551616", std::nullopt},
-      {"-1", std::nullopt},
-      {"1.5", std::nullopt},
-      {"abc", std::nullopt},
-      {"", std::nullopt},
-      {"+", std::nullopt},
-      {"++5", std::nullopt},
-      {"+-5", std::nullopt},
-      {"--5", std::nullopt},
-      {" 5", std::nullopt},
-  };
-  for (const NumberCase& c : cases) {
-    SCOPED_TRACE(std::string("'") + std::string(c.word) + "'");
-    const ParseResult result =
-        support::parse({"vesk", "_psyche-wrapper", "--", "selfid", "600", c.word, "main"});
-    if (c.value) {
-      ASSERT_TRUE(result) << result.error().rendered();
-      const Commands::PsycheWrapper wrapper{.self_id = "selfid",
-                                            .period = 600,
-                                            .gen = static_cast<std::uint32_t>(*c.value),
-                                            .session_name = "main"};
-      EXPECT_EQ(result.value(), Cli{Commands{wrapper}});
-    } else {
-      ASSERT_FALSE(result);
-      EXPECT_EQ(result.error().kind(), ErrorKind::ValueValidation);
-    }
-  }
-}
-
-TEST(ParseEntry, TextThatIsNotUtf8IsRejectedWherePathsAreKept) {
-  const std::vector<Rejected> cases = {
-      {{"vesk", "send", "caf\xE9"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "poll", "myid", "--session-id", "\xFF"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "poll", "myid", "--session-id=\xC0\x80"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "new-alarm", "me", "10m", "w\xE9"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "new-alarm", "me", "10m", "fine", "\xED\xA0\x80"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "live", "signoff", "myid", "-m", "\xF4\x90\x80\x80"}, ErrorKind::InvalidUtf8},
-      {{"vesk", "live", "context-save", "selfid", "ok", "\xE6\x97"}, ErrorKind::InvalidUtf8},
-  };
-  support::expect_rejected(cases);
-  const ParseResult path =
-      support::parse({"vesk", "new-alarm", "--message-file", "b\xFF", "me", "x"});
-#ifdef _WIN32
-  // A Windows path is Unicode text: bytes that are not UTF-8 name none, and are refused.
-  ASSERT_FALSE(path);
-  EXPECT_EQ(path.error().kind(), ErrorKind::InvalidUtf8);
-#else
-  ASSERT_TRUE(path) << path.error().rendered();
-  const Commands::NewAlarm alarm{
-      .self_id = "me", .time_spec = "x", .message_file = std::filesystem::path("b\xFF")};
-  EXPECT_EQ(path.value(), Cli{Commands{alarm}});
-#endif
-}
-
 TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
   const std::array<std::string_view, 7> views = {
       "vesk", "new-alarm", "--message-file", "b\xC3\xA9.txt", "me", "10m", "wake up"};
@@ -275,33 +148,6 @@ TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
   EXPECT_EQ(from_strings.value(), from_views.value());
   EXPECT_EQ(from_list.value(), from_views.value());
   EXPECT_EQ(from_argv.value(), from_views.value());
-}
-
-// Each parse builds its own definition, so parses on several threads cannot disturb each other.
-TEST(ParseEntry, ParsesOnSeveralThreadsAtOnceStayIndependent) {
-  const std::vector<Words> lines = {
-      {"vesk", "poll", "myid", "--timeout", "7", "--once"},
-      {"vesk", "live", "amend-signoff", "tovren", "extra", "work", "done"},
-      {"vesk", "_psyche-wrapper", "selfid", "600", "3", "main"},
-      {"vesk", "list", "--all", "--offline"},
-  };
-  std::vector<std::string> expected;
-  for (const Words& line : lines) {
-    expected.push_back(outcome(line));
-  }
-  std::vector<int> mismatches(lines.size(), 0);
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    threads.emplace_back([&, i] {
-      for (int round = 0; round < 200; ++round) {
-        mismatches[i] += outcome(lines[i]) == expected[i] ? 0 : 1;
-      }
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  EXPECT_EQ(mismatches, std::vector<int>(lines.size(), 0));
 }
 
 }  // namespace

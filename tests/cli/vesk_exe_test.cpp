@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "golden.hpp"
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -74,9 +76,7 @@ Outcome run_vesk(const Args& args) {
 }
 
 std::string golden(std::string_view file) {
-  const fs::path path = fs::path(VESK_GOLDEN_DIR) / file;
-  EXPECT_TRUE(fs::exists(path)) << path;
-  return read_file(path);
+  return vesk::test::read_golden(fs::path(VESK_GOLDEN_DIR) / file);
 }
 
 std::string shown(const Args& args) {

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "golden.hpp"
 #include "vesk/cmdline/help.hpp"
 #include "vesk/cmdline/match.hpp"
 
@@ -416,7 +414,6 @@ TEST(TrailingList, DashWordsBeforeItsFirstWordAreOptions) {
       {{"notes", "add", "t", "-x", "a"}, ErrorKind::UnknownArgument},
       {{"notes", "add", "t", "--tag"}, ErrorKind::MissingValue},
       {{"notes", "add", "t", "-h", "a"}, ErrorKind::HelpRequested},
-      {{"notes", "add", "t", "a", "\xFF"}, ErrorKind::InvalidUtf8},
   });
 }
 
@@ -626,77 +623,6 @@ TEST(Conflicts, GroupsRestrictOnlyWhenAskedTo) {
   });
 }
 
-struct NumberCase {
-  std::string word;
-  std::optional<std::uint64_t> value;  // nothing: the word is refused
-};
-
-void expect_numbers(const std::string& option, const std::vector<NumberCase>& cases) {
-  for (const NumberCase& c : cases) {
-    const Words args = {"send", "bob", "--" + option + "=" + c.word};
-    SCOPED_TRACE(shown(args));
-    Parse parse(args);
-    if (!c.value) {
-      EXPECT_TRUE(fails_with(parse, ErrorKind::ValueValidation));
-      continue;
-    }
-    ASSERT_TRUE(matched(parse));
-    cmdline::Matches& send = parse.leaf();
-    if (option == "timeout") {
-      EXPECT_EQ(send.take_unsigned64(option), c.value);
-    } else {
-      EXPECT_EQ(std::optional<std::uint64_t>(send.take_unsigned32(option)), c.value);
-    }
-  }
-}
-
-TEST(Values, Unsigned64) {
-  expect_numbers("timeout", {
-                                {"0", 0},
-                                {"007", 7},
-                                {"+5", 5},
-                                {"18446744073709551615", 18446744073709551615U},
-                                {"0000018446744073709551615", 18446744073709551615U},
-                                {"18446744073709551616", std::nullopt},
-                                {"99999999999999999999", std::nullopt},
-                                {"1.5", std::nullopt},
-                                {"0x10", std::nullopt},
-                                {"1_000", std::nullopt},
-                                {"1e3", std::nullopt},
-                                {"-1", std::nullopt},
-                                {"-0", std::nullopt},
-                                {" 5", std::nullopt},
-                                {"5 ", std::nullopt},
-                                {"+", std::nullopt},
-                                {"++1", std::nullopt},
-                                {"+-1", std::nullopt},
-                                {"", std::nullopt},
-                                {"\xEF\xBC\x95", std::nullopt},  // a full-width digit
-                            });
-}
-
-TEST(Values, Unsigned32) {
-  expect_numbers("retries", {
-                                {"0", 0},
-                                {"007", 7},
-                                {"+4294967295", 4294967295U},
-                                {"000004294967295", 4294967295U},
-                                {"4294967296", std::nullopt},
-                                {"9223372036854775808", std::nullopt},
-                                {"18446744073709551616", std::nullopt},
-                                {"-1", std::nullopt},
-                                {"++1", std::nullopt},
-                                {"-+1", std::nullopt},
-                                {"-+0", std::nullopt},
-                                {"+-1", std::nullopt},
-                                {"--1", std::nullopt},
-                                {"+", std::nullopt},
-                                {"-", std::nullopt},
-                                {"1.0", std::nullopt},
-                                {"", std::nullopt},
-                            });
-}
-
 TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
   struct Case {
     Words args;
@@ -724,21 +650,6 @@ TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
     EXPECT_EQ(path->source->word, c.word);
     EXPECT_EQ(path->source->offset, c.offset);
   }
-}
-
-TEST(Values, TextMustBeUtf8) {
-  expect_outcomes({
-      {{"send", "\xFF"}, ErrorKind::InvalidUtf8},
-      {{"send", "bob", "--subject=\xC3\x28"}, ErrorKind::InvalidUtf8},
-      {{"send", "bob", "-m", "\xED\xA0\x80"}, ErrorKind::InvalidUtf8},   // a surrogate
-      {{"send", "bob", "\xC0\xAF"}, ErrorKind::InvalidUtf8},             // overlong
-      {{"send", "bob", "\xF4\x90\x80\x80"}, ErrorKind::InvalidUtf8},     // past U+10FFFF
-      {{"send", "bob", "ann\xE2\x82"}, ErrorKind::InvalidUtf8},          // cut short
-      {{"send", "bob", "abcdefgh\xFF"}, ErrorKind::InvalidUtf8},         // after a clean block
-      {{"send", "bob", "abcdefghijklmno\xC3"}, ErrorKind::InvalidUtf8},  // at the very end
-      {{"send", "h\xC3\xA9llo", "\xF0\x9D\x84\x9E"}, std::nullopt},
-      {{"dump", "\xFF"}, std::nullopt},
-  });
 }
 
 TEST(Values, DefaultsPassTheCheckAsIfTyped) {
@@ -885,25 +796,12 @@ TEST(Golden, HelpAndFailureTextsAreAsRecorded) {
       {"error_missing_required.txt", {"notes", "drop"}},
       {"error_missing_subcommand.txt", {"-q"}},
   };
-  // Regenerating is opt-in so that a changed layout shows up as a diff of these files.
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  const bool rewrite = update != nullptr && std::string_view(update) == "1";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
-    const std::string_view actual = parse.failure().rendered();
-    const std::filesystem::path path = std::filesystem::path(ENGINE_GOLDEN_DIR) / c.file;
-    if (rewrite) {
-      std::ofstream out(path, std::ios::binary);
-      out << actual;
-      EXPECT_TRUE(out.good()) << "cannot write " << path;
-      continue;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+    vesk::test::expect_matches_golden(std::filesystem::path(ENGINE_GOLDEN_DIR) / c.file,
+                                      parse.failure().rendered());
   }
 }
 

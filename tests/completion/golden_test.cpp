@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "golden.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cmdline/completion.hpp"
 
@@ -31,17 +29,7 @@ TEST_P(CompletionGolden, MatchesTheGoldenFile) {
   Definition definition("vesk");
   cli::declare_top_level(definition.root());
   const std::string actual = completion_script(definition.root(), GetParam().shell);
-  const std::filesystem::path path = std::filesystem::path(VESK_GOLDEN_DIR) / GetParam().file;
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update != nullptr && std::string_view(update) == "1") {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "missing " << path << "; run with UPDATE_GOLDEN=1 to write it";
-  const std::string expected{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(actual, expected) << "rerun with UPDATE_GOLDEN=1 to rewrite " << path;
+  test::expect_matches_golden(std::filesystem::path(VESK_GOLDEN_DIR) / GetParam().file, actual);
 }
 
 std::string shell_name(const ::testing::TestParamInfo<ScriptCase>& info) {

@@ -154,9 +154,7 @@ TEST(ToCommandLine, RecordsAboveCoverEveryVariant) {
 }
 
 TEST(ToCommandLine, ParsedLinesComeBackUnchanged) {
-  std::vector<hardening::Line> lines = hardening::kCheckLines;
-  lines.insert(lines.end(), hardening::kUncheckedLines.begin(), hardening::kUncheckedLines.end());
-  for (const hardening::Line& line : lines) {
+  for (const command_lines::Words& line : command_lines::check_and_unchecked_words()) {
     const auto first = parse_command_line(std::span<const std::string_view>(line));
     if (!first) {
       continue;

@@ -18,7 +18,7 @@
 namespace vesk::cli {
 namespace {
 
-using hardening::Line;
+using Line = command_lines::Words;
 
 struct Outcome {
   std::optional<Cli> record;
@@ -67,9 +67,9 @@ std::string describe(const Line& line) {
 }
 
 TEST(ConcurrentParse, EightThreadsGiveTheOneThreadAnswers) {
-  std::vector<Line> lines = hardening::kCheckLines;
-  lines.insert(lines.end(), hardening::kUncheckedLines.begin(), hardening::kUncheckedLines.end());
-  lines.insert(lines.end(), hardening::kFailureLines.begin(), hardening::kFailureLines.end());
+  std::vector<Line> lines = command_lines::check_and_unchecked_words();
+  const std::vector<Line> failures = command_lines::failure_words();
+  lines.insert(lines.end(), failures.begin(), failures.end());
   std::vector<Outcome> expected;
   for (const Line& line : lines) {
     expected.push_back(parse_through(Entry::Views, line));

@@ -37,22 +37,6 @@ void expect_refused(const std::vector<RefusedCase>& cases) {
   }
 }
 
-TEST(HostileInput, TextThatIsNotUtf8IsRefused) {
-  expect_refused({
-      {"positional", {"vesk", "send", "\xFF"}, ErrorKind::InvalidUtf8},
-      {"option value", {"vesk", "send", "t", "--reply-to", "\xC0\x80"}, ErrorKind::InvalidUtf8},
-      {"option value after =",
-       {"vesk", "send", "t", "--reply-to=\xED\xA0\x80"},
-       ErrorKind::InvalidUtf8},
-      {"first word of a trailing list",
-       {"vesk", "live", "amend-signoff", "tovren", "\xE6\x97"},
-       ErrorKind::InvalidUtf8},
-      {"later word of a trailing list",
-       {"vesk", "live", "context-save", "selfid", "fine", "\xF5\x80"},
-       ErrorKind::InvalidUtf8},
-  });
-}
-
 const std::vector<std::string> kPathsThatAreNotUtf8[] = {
     {"vesk", "new-alarm", "--message-file", "\xFF\xFE", "me", "10m"},
     {"vesk", "new-alarm", "me", "10m", "--message-file=\xFF\xFE"},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "golden.hpp"
 #include "page_checks.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cmdline/manpage.hpp"
@@ -46,8 +47,7 @@ void walk(const cmdline::Command& command, Path path, bool visible, Grammar& gra
       grammar.fixed_texts.emplace_back(arg.help);
     }
   }
-  for (const cmdline::WordLink* alias = command.aliases(); alias != nullptr;
-       alias = alias->next) {
+  for (const cmdline::WordLink* alias = command.aliases(); alias != nullptr; alias = alias->next) {
     Path alias_path = path;
     alias_path.back() = alias->word;
     grammar.hidden.push_back(alias_path);
@@ -176,7 +176,7 @@ TEST(ManualPages, EveryGoldenFileIsAPage) {
     if (std::find(pages.begin(), pages.end(), golden) != pages.end()) {
       continue;
     }
-    if (man_test::updating_golden()) {
+    if (vesk::test::updating_golden()) {
       std::filesystem::remove(golden_dir / (golden + ".1"));
     } else {
       ADD_FAILURE() << golden << ".1 is no page any more; run with UPDATE_GOLDEN=1 to remove it";
@@ -215,7 +215,8 @@ class Page : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(Page, IsAsRecorded) {
-  man_test::expect_golden(golden_dir / (GetParam() + ".1"), man_test::read_file(page_path()));
+  vesk::test::expect_matches_golden(golden_dir / (GetParam() + ".1"),
+                                    man_test::read_file(page_path()));
 }
 
 TEST_P(Page, PassesLint) {

@@ -52,23 +52,6 @@ std::string read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool updating_golden() {
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  return update != nullptr && std::string_view(update) == "1";
-}
-
-void expect_golden(const std::filesystem::path& golden, std::string_view actual) {
-  // Rewriting is opt-in so that every change to a page shows up as a diff.
-  if (updating_golden()) {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << actual;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(golden))
-      << "missing " << golden << "; run with UPDATE_GOLDEN=1 to write it";
-  EXPECT_EQ(actual, read_file(golden)) << "rerun with UPDATE_GOLDEN=1 to rewrite " << golden;
-}
-
 void expect_lint_clean(const std::filesystem::path& page) {
   const ToolRun lint = run("mandoc -T lint -W warning " + shell_quoted(page.string()));
   EXPECT_EQ(lint.status, 0) << lint.errors;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 // What the tests of manual pages share: running the real tools on a page and golden files.
 namespace man_test {
@@ -17,10 +16,6 @@ struct ToolRun {
 ToolRun run(const std::string& command_line);
 
 std::string read_file(const std::filesystem::path& path);
-
-// Holds `actual` to the golden file, or rewrites the file when UPDATE_GOLDEN=1 is set.
-void expect_golden(const std::filesystem::path& golden, std::string_view actual);
-bool updating_golden();
 
 // `mandoc -T lint -W warning` has nothing to say about the page.
 void expect_lint_clean(const std::filesystem::path& page);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "golden.hpp"
 #include "page_checks.hpp"
 #include "vesk/cmdline/manpage.hpp"
 
@@ -93,7 +94,8 @@ TEST(ManualPagesOfASmallGrammar, AreAsRecorded) {
   std::vector<std::string> names;
   for (const cmdline::ManualPage& page : pages()) {
     names.push_back(page.name);
-    man_test::expect_golden(std::filesystem::path(ROFF_GOLDEN_DIR) / (page.name + ".1"), page.text);
+    vesk::test::expect_matches_golden(std::filesystem::path(ROFF_GOLDEN_DIR) / (page.name + ".1"),
+                                      page.text);
   }
   EXPECT_EQ(names,
             (std::vector<std::string>{"notes", "notes-send", "notes-remote", "notes-remote-add"}));

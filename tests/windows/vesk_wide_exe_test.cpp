@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "golden.hpp"
 
 namespace {
 
@@ -110,12 +110,6 @@ Run run_vesk(const WideArgs& args) {
   return run;
 }
 
-std::string golden(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "missing golden file " << path;
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string utf8(std::u8string_view text) {
   return {text.begin(), text.end()};
 }
@@ -179,7 +173,7 @@ TEST(VeskWideExecutable, PrintsTheRecordOfUtf16Arguments) {
 
 TEST(VeskWideExecutable, AnswersHelpAndVersionOnStandardOutput) {
   expect_runs({
-      {"help", {L"--help"}, 0, golden(kVeskGoldenDir / "help/vesk.txt"), ""},
+      {"help", {L"--help"}, 0, vesk::test::read_golden(kVeskGoldenDir / "help/vesk.txt"), ""},
       {"version", {L"-V"}, 0, "vesk 1.10.16\n", ""},
   });
 }
@@ -190,12 +184,12 @@ TEST(VeskWideExecutable, ReportsFailuresOnStandardErrorWithStatusTwo) {
        {L"foobar"},
        2,
        "",
-       golden(kVeskGoldenDir / "errors/unknown-subcommand.txt")},
+       vesk::test::read_golden(kVeskGoldenDir / "errors/unknown-subcommand.txt")},
       {"an unpaired surrogate in a text",
        {L"send", L"a\xD800"},
        2,
        "",
-       golden(kWindowsGoldenDir / "unpaired-surrogate-in-text.txt")},
+       vesk::test::read_golden(kWindowsGoldenDir / "unpaired-surrogate-in-text.txt")},
   });
 }
 
