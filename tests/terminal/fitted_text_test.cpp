@@ -109,6 +109,29 @@ TEST(FittedText, EveryLineFitsAndTheWordsStayTheSame) {
   }
 }
 
+// Narrower than some names and words: a word too wide stands alone, after its label if any
+// ("error:", "Usage:"), and nothing is lost.
+TEST(FittedText, ATinyWidthLosesNoWord) {
+  for (const auto& line : command_lines()) {
+    const std::string whole = rendered(line, 0);
+    for (const std::size_t width : {std::size_t{1}, std::size_t{8}, std::size_t{20}}) {
+      SCOPED_TRACE(joined(line) + " at " + std::to_string(width) + " columns");
+      const std::string fitted = rendered(line, width);
+      EXPECT_EQ(words_of(fitted), words_of(whole));
+      for (const std::string& shown : split(fitted, '\n')) {
+        const bool option_name = shown.starts_with("  -") || shown.starts_with("    ");
+        if (columns(shown) > width && !option_name) {
+          std::vector<std::string> words = words_of(shown);
+          if (words.front().ends_with(':')) {
+            words.erase(words.begin());
+          }
+          EXPECT_LE(words.size(), 1U) << shown;
+        }
+      }
+    }
+  }
+}
+
 TEST(FittedText, AFailureKeepsItsMessageAndKind) {
   const std::vector<std::string> line = {"vesk", "_psyche-wrapper", "id"};
   const ParseResult whole = parse_command_line(std::span(line));
