@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -70,6 +73,40 @@ int show(const vesk::cli::ParseResult& result) {
   return failure.exit_code();
 }
 
+// The columns of the terminal that shows `stream`, or 0 when it is a pipe, a file or a terminal
+// that reports no width.
+std::size_t terminal_width(std::FILE* stream) {
+#ifdef _WIN32
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))),
+                                  &info)) {
+    return 0;
+  }
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  return columns > 0 ? static_cast<std::size_t>(columns) : 0;
+#else
+  winsize size{};
+  if (ioctl(fileno(stream), TIOCGWINSZ, &size) != 0) {
+    return 0;
+  }
+  return size.ws_col;
+#endif
+}
+
+// The parse never asks the terminal: a failure or help is made for no width first, and made
+// again for the width of the terminal it is shown on, if it goes to one.
+template <class Parse>
+vesk::cli::ParseResult parse_for_output(Parse parse) {
+  vesk::cli::ParseResult result = parse(vesk::cli::ParseOptions{});
+  if (!result) {
+    std::FILE* stream = result.error().is_answer() ? stdout : stderr;
+    if (const std::size_t width = terminal_width(stream); width != 0) {
+      result = parse(vesk::cli::ParseOptions{.width = width});
+    }
+  }
+  return result;
+}
+
 // Running out of memory is the one failure the parse cannot report as a value: it throws, and
 // this says so without needing memory of its own.
 template <class Run>
@@ -90,10 +127,18 @@ int guarded(Run run) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  return guarded([&] { return show(vesk::cli::parse_command_line(argc, argv)); });
+  return guarded([&] {
+    return show(parse_for_output([&](const vesk::cli::ParseOptions& options) {
+      return vesk::cli::parse_command_line(argc, argv, options);
+    }));
+  });
 }
 #else
 int main(int argc, char** argv) {
-  return guarded([&] { return show(vesk::cli::parse_command_line(argc, argv)); });
+  return guarded([&] {
+    return show(parse_for_output([&](const vesk::cli::ParseOptions& options) {
+      return vesk::cli::parse_command_line(argc, argv, options);
+    }));
+  });
 }
 #endif

@@ -1,19 +1,26 @@
 #include "vesk/cmdline/failures.hpp"
 
-#include <cassert>
-
+#include "cmdline/layout.hpp"
 #include "cmdline/text.hpp"
 
 namespace vesk::cmdline {
 
 // The one writer of a failure's text after it is made.
 struct FailureRendering {
-  // Adopts a finished rendering that holds the message, unchanged, at `message_begin`.
+  // Adopts a finished rendering that holds the message at `message_begin`. A rendering fitted to
+  // a terminal may have broken the message into lines: the message then stays readable, as it
+  // was made, behind the rendering in the same buffer.
   static void adopt(Failure& failure, std::string text, std::size_t message_begin) {
-    assert(std::string_view(text).substr(message_begin, failure.message_size_) ==
-           failure.message());
+    const std::string_view message = failure.message();
+    std::size_t rendered_size = std::string::npos;
+    if (std::string_view(text).substr(message_begin, message.size()) != message) {
+      rendered_size = text.size();
+      message_begin = text.size();
+      text += message;
+    }
     failure.text_ = std::move(text);
     failure.message_begin_ = message_begin;
+    failure.rendered_size_ = rendered_size;
     failure.rendered_ = true;
   }
 
@@ -183,26 +190,39 @@ void render_failure(Failure& failure, const Command& command, const RenderOption
   if (failure.is_rendered()) {
     return;
   }
-  (void)options;
   constexpr std::string_view before = "error: ";
-  constexpr std::string_view footer = "\n\nFor more information, try '--help'.\n";
+  constexpr std::string_view tip_before = "\n  tip: ";
+  constexpr std::string_view usage_before = "\nUsage: ";
+  constexpr std::string_view footer = "For more information, try '--help'.";
+  // Continuation lines align under the text that follows each label.
+  constexpr std::size_t text_column = before.size();
   // Room for a usage line of ordinary length, so that the rendering is allocated once.
   constexpr std::size_t usage_room = 160;
+  const std::size_t width = options.width;
   const std::string_view message = failure.message();
   const std::string_view tip = failure.tip();
   std::string text;
-  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room);
+  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room +
+               (width == 0 ? 0 : message.size()));
   text += before;
-  text += message;
+  layout::append_wrapped(text, message, width, text_column, text_column);
   text += '\n';
   if (!tip.empty()) {
-    text += "\n  tip: ";
-    text += tip;
+    text += tip_before;
+    layout::append_wrapped(text, tip, width, text_column, text_column);
     text += '\n';
   }
-  text += "\nUsage: ";
-  append_usage(text, command);
-  text += footer;
+  text += usage_before;
+  if (width == 0) {
+    append_usage(text, command);
+  } else {
+    std::string usage;
+    append_usage(usage, command);
+    layout::append_wrapped(text, usage, width, text_column, text_column);
+  }
+  text += "\n\n";
+  layout::append_wrapped(text, footer, width, 0, 0);
+  text += '\n';
   FailureRendering::adopt(failure, std::move(text), before.size());
 }
 

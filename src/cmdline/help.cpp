@@ -1,9 +1,11 @@
 #include "vesk/cmdline/help.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "cmdline/builtins.hpp"
+#include "cmdline/layout.hpp"
 
 namespace vesk::cmdline {
 namespace {
@@ -44,23 +46,72 @@ struct Row {
   std::string right;
 };
 
+// Text beside its name starts in the column after the widest name of its section. A text that
+// does not fit there on one line wraps beside the names when the room there is at least half the
+// width and takes every word of the section; otherwise, for the whole section, such texts go on
+// the lines below their names, indented by this much.
+constexpr std::size_t text_below_indent = 10;
+
+std::size_t widest_word(std::string_view text) {
+  std::size_t widest = 0;
+  while (!text.empty()) {
+    const std::size_t word_end = std::min(text.find(' '), text.size());
+    widest = std::max(widest, layout::columns(text.substr(0, word_end)));
+    text.remove_prefix(std::min(word_end + 1, text.size()));
+  }
+  return widest;
+}
+
+bool wraps_beside(const std::vector<Row>& rows, std::size_t room, std::size_t width) {
+  return room >= width / 2 && std::all_of(rows.begin(), rows.end(), [room](const Row& row) {
+           return widest_word(row.right) <= room;
+         });
+}
+
 void append_rows(std::string& out, std::string_view heading, const std::vector<Row>& rows,
-                 std::size_t width) {
+                 std::size_t name_width, std::size_t width) {
   if (rows.empty()) {
     return;
   }
   out += '\n';
   out += heading;
   out += ":\n";
+  const std::size_t text_column = 2 + name_width + 2;
+  const std::size_t room = width > text_column ? width - text_column : 0;
+  const bool beside = width == 0 || wraps_beside(rows, room, width);
   for (const Row& row : rows) {
     out += "  ";
     out += row.left;
     if (!row.right.empty()) {
-      out.append(width - row.left.size() + 2, ' ');
-      out += row.right;
+      if (beside || layout::columns(row.right) <= room) {
+        out.append(text_column - 2 - layout::columns(row.left), ' ');
+        layout::append_wrapped(out, row.right, width, text_column, text_column);
+      } else {
+        out += '\n';
+        out.append(text_below_indent, ' ');
+        layout::append_wrapped(out, row.right, width, text_below_indent, text_below_indent);
+      }
     }
     out += '\n';
   }
+}
+
+std::size_t widest_name(std::initializer_list<const std::vector<Row>*> sections) {
+  std::size_t widest = 0;
+  for (const auto* rows : sections) {
+    for (const Row& row : *rows) {
+      widest = std::max(widest, layout::columns(row.left));
+    }
+  }
+  return widest;
+}
+
+// "Usage: " and the usage line, its continuations aligned under the usage.
+void append_usage_line(std::string& out, std::string_view usage, std::size_t width) {
+  constexpr std::string_view label = "Usage: ";
+  out += label;
+  layout::append_wrapped(out, usage, width, label.size(), label.size());
+  out += '\n';
 }
 
 std::string describe(const Arg& arg) {
@@ -116,18 +167,16 @@ void append_usage(std::string& out, const Command& command) {
 }
 
 std::string render_help(const Command& command, const RenderOptions& options) {
-  (void)options;
   std::string out;
   if (!command.about_text().empty()) {
-    out += command.about_text();
+    layout::append_wrapped(out, command.about_text(), options.width, 0, 0);
     out += "\n\n";
   }
-  out += "Usage: ";
-  append_usage(out, command);
-  out += '\n';
+  std::string usage;
+  append_usage(usage, command);
+  append_usage_line(out, usage, options.width);
 
   std::vector<Row> commands;
-  std::size_t command_width = 0;
   if (command.has_subcommands()) {
     for (const Command* sub = command.first_subcommand(); sub != nullptr;
          sub = sub->next_sibling()) {
@@ -136,9 +185,6 @@ std::string render_help(const Command& command, const RenderOptions& options) {
       }
     }
     commands.push_back({"help", std::string(builtins::help_command_about)});
-    for (const Row& row : commands) {
-      command_width = std::max(command_width, row.left.size());
-    }
   }
 
   std::vector<Row> positionals;
@@ -156,25 +202,24 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   if (!command.version_text().empty()) {
     option_rows.push_back({"-V, --version", std::string(builtins::version_about)});
   }
-  std::size_t arg_width = 0;
-  for (const auto* rows : {&positionals, &option_rows}) {
-    for (const Row& row : *rows) {
-      arg_width = std::max(arg_width, row.left.size());
-    }
-  }
+  const std::size_t arg_width = widest_name({&positionals, &option_rows});
 
-  append_rows(out, "Commands", commands, command_width);
-  append_rows(out, "Arguments", positionals, arg_width);
-  append_rows(out, "Options", option_rows, arg_width);
+  append_rows(out, "Commands", commands, widest_name({&commands}), options.width);
+  append_rows(out, "Arguments", positionals, arg_width, options.width);
+  append_rows(out, "Options", option_rows, arg_width, options.width);
   return out;
 }
 
 std::string render_help_of_help(const Command& owner, const RenderOptions& options) {
-  (void)options;
-  std::string out(builtins::help_command_about);
-  out += "\n\nUsage: ";
-  append_path(out, owner);
-  out += " help [COMMAND]...\n\nArguments:\n  [COMMAND]...  Print help for the subcommand(s)\n";
+  std::string out;
+  layout::append_wrapped(out, builtins::help_command_about, options.width, 0, 0);
+  out += "\n\n";
+  std::string usage;
+  append_path(usage, owner);
+  usage += " help [COMMAND]...";
+  append_usage_line(out, usage, options.width);
+  const std::vector<Row> arguments = {{"[COMMAND]...", "Print help for the subcommand(s)"}};
+  append_rows(out, "Arguments", arguments, widest_name({&arguments}), options.width);
   return out;
 }
 

@@ -42,7 +42,8 @@ inline constexpr int out_of_memory = 3;
 }  // namespace exit_status
 
 // A failure owns one buffer: before rendering it holds the message alone, after rendering the
-// whole text shown to the user with the message inside it. One allocation serves both. Failures
+// whole text shown to the user with the message inside it (or, where the rendering broke the
+// message into lines, behind it). One allocation serves both. Failures
 // are made by the named constructors in failures.hpp, where all their wording lives, and
 // rendered once, by the engine, before they are handed out.
 class Failure {
@@ -58,7 +59,7 @@ class Failure {
   std::string_view tip() const { return tip_; }
   bool is_rendered() const { return rendered_; }
   // The text for the user, ending in a newline. Before rendering, the bare message.
-  std::string_view rendered() const { return text_; }
+  std::string_view rendered() const { return std::string_view(text_).substr(0, rendered_size_); }
 
   // Help and version are answers the user asked for: they belong on standard output and end
   // the program successfully. Everything else, including help shown because nothing was given,
@@ -81,6 +82,8 @@ class Failure {
   std::string tip_;
   std::size_t message_begin_ = 0;
   std::size_t message_size_;
+  // The whole buffer unless the message is kept behind the rendering.
+  std::size_t rendered_size_ = std::string::npos;
   bool rendered_ = false;
 };
 

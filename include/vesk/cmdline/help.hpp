@@ -10,7 +10,8 @@ namespace vesk::cmdline {
 
 // How texts for a person are laid out.
 struct RenderOptions {
-  // The columns of the terminal the text is shown on; 0 for none (a pipe, a file, a library
+  // The columns of the terminal the text is shown on: lines break at spaces to fit them,
+  // continuations aligned under the start of their text. 0 for none (a pipe, a file, a library
   // caller), which leaves every line as long as its text.
   std::size_t width = 0;
 };
