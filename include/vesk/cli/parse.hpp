@@ -27,9 +27,10 @@ struct ParseOptions {
 // input or ends the process. A failure tells where it belongs (`is_answer`: help and version
 // for standard output) and the exit status that goes with it (`exit_code`).
 //
-// Memory: the definition lives in about 10 KiB of the caller's stack; the record, the failure
-// and a long trailing list take heap memory, and when that runs out the call throws
-// std::bad_alloc, like the standard containers it fills.
+// Memory: the definition lives in about 10 KiB of the caller's stack, and an optimised build's
+// parse needs less than 16 KiB of it in all; the record, the failure and a long trailing list
+// take heap memory, and when that runs out the call throws std::bad_alloc, like the standard
+// containers it fills.
 ParseResult parse_command_line(std::span<const std::string_view> words,
                                const ParseOptions& options = {});
 ParseResult parse_command_line(std::span<const std::string> words,
