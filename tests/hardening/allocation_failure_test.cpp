@@ -19,7 +19,7 @@ namespace vesk::cli {
 namespace {
 
 using hardening::FailingAllocations;
-using hardening::Line;
+using Line = command_lines::Words;
 
 std::size_t allocations_of_a_parse(const Line& line) {
   std::optional<ParseResult> result;
@@ -64,9 +64,9 @@ TEST(AllocationFailure, EveryFailedAllocationOfAParseReachesTheCallerAsBadAlloc)
   Line trailing_list = {"vesk", "live", "context-save", "selfid"};
   trailing_list.insert(trailing_list.end(), 100, "a-word-of-a-summary-longer-than-small");
   lines.push_back(trailing_list);
-  for (const auto* table :
-       {&hardening::kCheckLines, &hardening::kUncheckedLines, &hardening::kFailureLines}) {
-    lines.insert(lines.end(), table->begin(), table->end());
+  for (const auto& table :
+       {command_lines::check_and_unchecked_words(), command_lines::failure_words()}) {
+    lines.insert(lines.end(), table.begin(), table.end());
   }
 
   std::size_t lines_that_allocate = 0;

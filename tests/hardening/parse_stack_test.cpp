@@ -122,7 +122,7 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome outcome_of(const hardening::Line& line, const ParseOptions& options) {
+Outcome outcome_of(const command_lines::Words& line, const ParseOptions& options) {
   const ParseResult result = parse_command_line(std::span<const std::string_view>(line), options);
   if (result) {
     return {true, {}, result->command ? to_text_form(*result->command) : std::string()};
@@ -130,7 +130,7 @@ Outcome outcome_of(const hardening::Line& line, const ParseOptions& options) {
   return {false, result.error().kind(), std::string(result.error().rendered())};
 }
 
-std::string shown(const hardening::Line& line) {
+std::string shown(const command_lines::Words& line) {
   std::string text;
   for (const std::string_view word : line) {
     text += text.empty() ? "" : " ";
@@ -143,22 +143,22 @@ TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
   if (const auto reason = why_stack_figures_do_not_hold()) {
     GTEST_SKIP() << "stack figures hold for optimised builds only: " << *reason;
   }
-  const hardening::Line help_lines[] = {
+  const command_lines::Words help_lines[] = {
       {"vesk", "--help"},
       {"vesk", "live", "--help"},
       {"vesk", "help", "live", "fork"},
       {"vesk", "live", "context-save", "--help"},
   };
-  std::vector<hardening::Line> lines(std::begin(help_lines), std::end(help_lines));
-  for (const auto* table :
-       {&hardening::kCheckLines, &hardening::kUncheckedLines, &hardening::kFailureLines}) {
-    lines.insert(lines.end(), table->begin(), table->end());
+  std::vector<command_lines::Words> lines(std::begin(help_lines), std::end(help_lines));
+  for (const auto& table :
+       {command_lines::check_and_unchecked_words(), command_lines::failure_words()}) {
+    lines.insert(lines.end(), table.begin(), table.end());
   }
 
   const std::size_t thread_start = stack_used_by([] {});
   std::size_t deepest = 0;
   std::string deepest_line;
-  for (const hardening::Line& line : lines) {
+  for (const command_lines::Words& line : lines) {
     // Fitted help wraps its lines, another path than the unfitted one.
     for (const std::size_t width : {std::size_t{0}, std::size_t{80}}) {
       SCOPED_TRACE(shown(line) + " at width " + std::to_string(width));
