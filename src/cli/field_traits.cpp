@@ -24,30 +24,28 @@ std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
 
 }  // namespace
 
-cmdline::Result<std::optional<std::string>> FieldTraits<std::string>::take(
-    const FillContext&, cmdline::Matches& matches, std::string_view id) {
-  const auto value = matches.take_text(id);
-  return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
-}
-
 void FieldTraits<std::string>::append_text(std::string& out, const std::string& value) {
   append_quoted_text(out, value);
 }
 
-cmdline::Result<std::optional<std::filesystem::path>> FieldTraits<std::filesystem::path>::take(
-    const FillContext& context, cmdline::Matches& matches, std::string_view id) {
+bool FieldTraits<std::filesystem::path>::take(const FillContext& context, cmdline::Matches& matches,
+                                              std::string_view id, std::filesystem::path& out,
+                                              std::optional<cmdline::Failure>& failure) {
   const auto value = matches.take_path(id);
   if (!value) {
-    return std::optional<std::filesystem::path>();
+    return false;
   }
   if (context.make_path != nullptr) {
-    return std::optional(context.make_path(context.context, *value));
+    out = context.make_path(context.context, *value);
+    return true;
   }
   auto path = path_from_bytes(value->bytes);
   if (!path) {
-    return cmdline::failures::path_not_unicode(id);
+    failure = cmdline::failures::path_not_unicode(id);
+    return false;
   }
-  return path;
+  out = std::move(*path);
+  return true;
 }
 
 void FieldTraits<std::filesystem::path>::append_text(std::string& out,
@@ -64,20 +62,18 @@ void FieldTraits<std::filesystem::path>::append_words(std::vector<std::string>& 
 #endif
 }
 
-cmdline::Result<std::optional<TextList>> FieldTraits<TextList>::take(const FillContext&,
-                                                                     cmdline::Matches& matches,
-                                                                     std::string_view id) {
+bool FieldTraits<TextList>::take(const FillContext&, cmdline::Matches& matches, std::string_view id,
+                                 TextList& out, std::optional<cmdline::Failure>&) {
   auto words = matches.take_all_texts(id);
   if (!words) {
-    return std::optional<TextList>();
+    return false;
   }
-  std::optional<TextList> list(std::in_place);
-  list->reserve(words->size());
-  words->each([&list](std::string_view word) {
-    list->emplace_back(word);
+  out.reserve(words->size());
+  words->each([&out](std::string_view word) {
+    out.emplace_back(word);
     return true;
   });
-  return list;
+  return true;
 }
 
 void FieldTraits<TextList>::append_text(std::string& out, const TextList& value) {

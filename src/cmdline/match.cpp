@@ -350,8 +350,12 @@ std::optional<Value> Matches::take_value(std::string_view id, const ValueType& t
 }
 
 std::optional<std::string_view> Matches::take_text(std::string_view id) {
-  auto value = take_value(id, types::text);
-  return value ? std::optional(value->word) : std::nullopt;
+  Slot* slot = take(id, types::text, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return slot->text;
 }
 
 std::optional<bool> Matches::take_flag(std::string_view id) {
@@ -365,13 +369,21 @@ std::optional<bool> Matches::take_flag(std::string_view id) {
 }
 
 std::optional<std::uint64_t> Matches::take_unsigned64(std::string_view id) {
-  auto value = take_value(id, types::unsigned64);
-  return value ? std::optional(value->converted) : std::nullopt;
+  Slot* slot = take(id, types::unsigned64, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return slot->number;
 }
 
 std::optional<std::uint32_t> Matches::take_unsigned32(std::string_view id) {
-  auto value = take_value(id, types::unsigned32);
-  return value ? std::optional(static_cast<std::uint32_t>(value->converted)) : std::nullopt;
+  Slot* slot = take(id, types::unsigned32, false);
+  if (!holds_value(slot)) {
+    return std::nullopt;
+  }
+  slot->state = Slot::State::Taken;
+  return static_cast<std::uint32_t>(slot->number);
 }
 
 std::optional<PathValue> Matches::take_path(std::string_view id) {

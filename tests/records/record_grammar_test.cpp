@@ -61,11 +61,13 @@ struct vesk::cli::FieldTraits<Duration> {
   static constexpr const cmdline::ValueType& type = duration_type;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<Duration>> take(const FillContext&,
-                                                       cmdline::Matches& matches,
-                                                       std::string_view id) {
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
+                   Duration& out, std::optional<cmdline::Failure>&) {
     const auto value = matches.take_value(id, type);
-    return value ? std::optional(Duration{value->converted}) : std::nullopt;
+    if (value) {
+      out.seconds = value->converted;
+    }
+    return value.has_value();
   }
   static void append_text(std::string& out, const Duration& value) {
     out += std::to_string(value.seconds) + "s";

@@ -32,9 +32,11 @@ struct FillContext {
 //   static constexpr const cmdline::ValueType& type;
 //   static constexpr cmdline::ArgKind kind;
 //   static constexpr bool required;
-//   // Nothing when no value is stored under `id`; a failure when the value can't be one.
-//   static cmdline::Result<std::optional<Value>> take(const FillContext&, cmdline::Matches&,
-//                                                     std::string_view id);
+//   // Puts the value stored under `id` into `out` and says whether there was one; sets
+//   // `failure` when the stored value can't be one. Filling in place keeps a parse from moving
+//   // values.
+//   static bool take(const FillContext&, cmdline::Matches&, std::string_view id, Value& out,
+//                    std::optional<cmdline::Failure>& failure);
 //   static void append_text(std::string& out, const Value& value);
 //   // The words the value is given as: none, one, or (for a list) any number.
 //   static void append_words(std::vector<std::string>& out, const Value& value);
@@ -62,8 +64,14 @@ struct FieldTraits<std::string> {
   static constexpr const cmdline::ValueType& type = cmdline::types::text;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<std::string>> take(const FillContext&, cmdline::Matches&,
-                                                          std::string_view id);
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
+                   std::string& out, std::optional<cmdline::Failure>&) {
+    const auto value = matches.take_text(id);
+    if (value) {
+      out.assign(*value);
+    }
+    return value.has_value();
+  }
   static void append_text(std::string& out, const std::string& value);
   static void append_words(std::vector<std::string>& out, const std::string& value) {
     out.push_back(value);
@@ -75,9 +83,11 @@ struct FieldTraits<bool> {
   static constexpr const cmdline::ValueType& type = cmdline::types::flag;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Flag;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<bool>> take(const FillContext&, cmdline::Matches& matches,
-                                                   std::string_view id) {
-    return matches.take_flag(id);
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id, bool& out,
+                   std::optional<cmdline::Failure>&) {
+    const auto value = matches.take_flag(id);
+    out = value.value_or(false);
+    return value.has_value();
   }
   static void append_text(std::string& out, bool value) { out += value ? "true" : "false"; }
   // A flag's word is its name alone, written where it is declared.
@@ -92,10 +102,18 @@ struct FieldTraits<Number> {
       wide ? cmdline::types::unsigned64 : cmdline::types::unsigned32;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<Number>> take(const FillContext&, cmdline::Matches& matches,
-                                                     std::string_view id) {
-    const auto value = matches.take_value(id, type);
-    return value ? std::optional(static_cast<Number>(value->converted)) : std::nullopt;
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id, Number& out,
+                   std::optional<cmdline::Failure>&) {
+    std::optional<Number> value;
+    if constexpr (wide) {
+      value = matches.take_unsigned64(id);
+    } else {
+      value = matches.take_unsigned32(id);
+    }
+    if (value) {
+      out = *value;
+    }
+    return value.has_value();
   }
   static void append_text(std::string& out, Number value) { out += std::to_string(value); }
   static void append_words(std::vector<std::string>& out, Number value) {
@@ -108,9 +126,8 @@ struct FieldTraits<std::filesystem::path> {
   static constexpr const cmdline::ValueType& type = cmdline::types::path;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
-  static cmdline::Result<std::optional<std::filesystem::path>> take(const FillContext& context,
-                                                                    cmdline::Matches& matches,
-                                                                    std::string_view id);
+  static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
+                   std::filesystem::path& out, std::optional<cmdline::Failure>& failure);
   static void append_text(std::string& out, const std::filesystem::path& value);
   // Bytes on POSIX, WTF-8 on Windows: the forms in which a parse takes the path back unchanged.
   static void append_words(std::vector<std::string>& out, const std::filesystem::path& value);
@@ -121,8 +138,8 @@ struct FieldTraits<TextList> {
   static constexpr const cmdline::ValueType& type = cmdline::types::text;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;
   static constexpr bool required = false;  // no words make an empty list
-  static cmdline::Result<std::optional<TextList>> take(const FillContext&, cmdline::Matches&,
-                                                       std::string_view id);
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
+                   TextList& out, std::optional<cmdline::Failure>&);
   static void append_text(std::string& out, const TextList& value);
   static void append_words(std::vector<std::string>& out, const TextList& value) {
     out.insert(out.end(), value.begin(), value.end());
@@ -135,14 +152,13 @@ struct FieldTraits<std::optional<Value>> {
   static constexpr const cmdline::ValueType& type = Inner::type;
   static constexpr cmdline::ArgKind kind = Inner::kind;
   static constexpr bool required = false;
-  static cmdline::Result<std::optional<std::optional<Value>>> take(const FillContext& context,
-                                                                   cmdline::Matches& matches,
-                                                                   std::string_view id) {
-    auto taken = Inner::take(context, matches, id);
-    if (!taken) {
-      return std::move(taken).error();
+  // Absent is a value of its own, so an optional field always has one.
+  static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
+                   std::optional<Value>& out, std::optional<cmdline::Failure>& failure) {
+    if (!Inner::take(context, matches, id, out.emplace(), failure)) {
+      out.reset();
     }
-    return std::optional<std::optional<Value>>(std::move(taken).value());
+    return true;
   }
   static void append_text(std::string& out, const std::optional<Value>& value) {
     if (!value) {

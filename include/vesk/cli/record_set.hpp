@@ -221,42 +221,38 @@ constexpr std::size_t storage_bytes(std::size_t root_arguments = 0) {
 // --- extraction
 
 template <CommandSet Set>
-std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
-                                         Set& out);
+bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
+              std::optional<cmdline::Failure>& failure);
 
+// Fills one field; false, with `failure` set, when it can't be filled. Failures are written
+// where the caller keeps them, so that a parse never moves one that did not happen.
 template <class Value>
-std::optional<cmdline::Failure> fill_field(const FillContext& context, cmdline::Matches& level,
-                                           std::string_view id, Value& out) {
+bool fill_field(const FillContext& context, cmdline::Matches& level, std::string_view id,
+                Value& out, std::optional<cmdline::Failure>& failure) {
   if constexpr (CommandSet<Value>) {
-    return fill_set(context, level, out);
+    return fill_set(context, level, out, failure);
   } else {
     using Traits = FieldTraits<Value>;
-    auto taken = Traits::take(context, level, id);
-    if (!taken) {
-      return std::move(taken).error();
+    const bool found = Traits::take(context, level, id, out, failure);
+    if (failure) {
+      return false;
     }
-    if (!taken.value()) {
-      if constexpr (Traits::required) {
-        return cmdline::failures::missing_field(id);
-      }
-      return std::nullopt;
+    if (!found && Traits::required) {
+      failure = cmdline::failures::missing_field(id);
+      return false;
     }
-    out = std::move(*taken.value());
-    return std::nullopt;
+    return true;
   }
 }
 
 // Fills the fields in declaration order; the first that fails ends the record.
 template <class Record>
-std::optional<cmdline::Failure> fill_record(const FillContext& context, cmdline::Matches& level,
-                                            Record& record) {
+bool fill_record(const FillContext& context, cmdline::Matches& level, Record& record,
+                 std::optional<cmdline::Failure>& failure) {
   static constexpr auto declaration = Record::declaration();
-  std::optional<cmdline::Failure> failure;
-  declare::each_field(declaration, [&](const auto& field) {
-    failure = fill_field(context, level, field.id, record.*field.member);
-    return !failure;
+  return declare::each_field(declaration, [&](const auto& field) {
+    return fill_field(context, level, field.id, record.*field.member, failure);
   });
-  return failure;
 }
 
 template <CommandSet Set>
@@ -270,15 +266,16 @@ bool names_record(std::string_view word) {
 // Fills `out` in place with the record of the matched subcommand: records are filled where
 // they will be returned instead of being moved up level by level.
 template <CommandSet Set>
-std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
-                                         Set& out) {
+bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
+              std::optional<cmdline::Failure>& failure) {
   cmdline::Matches* sub = level.take_subcommand();
   if (sub == nullptr) {
-    return cmdline::failures::subcommand_required();
+    failure = cmdline::failures::subcommand_required();
+    return false;
   }
   const std::string_view word = sub->command().word();
   bool found = false;
-  std::optional<cmdline::Failure> failure;
+  bool filled = false;
   declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
     using Record = typename decltype(alternative)::type;
     // A record nested in its set, with default member initialisers, counts as complete only
@@ -292,12 +289,21 @@ std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Ma
       return true;
     }
     found = true;
-    failure = fill_record(context, *sub, out.value.template emplace<Record>());
+    filled = fill_record(context, *sub, out.value.template emplace<Record>(), failure);
     return false;
   });
   if (!found) {
-    return cmdline::failures::unrecognized_command_word(word);
+    failure = cmdline::failures::unrecognized_command_word(word);
   }
+  return filled;
+}
+
+// The record of the subcommand matched at `level`, or why there is none.
+template <CommandSet Set>
+std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
+                                         Set& out) {
+  std::optional<cmdline::Failure> failure;
+  fill_set(context, level, out, failure);
   return failure;
 }
 
