@@ -1,5 +1,7 @@
 #include "page_checks.hpp"
 
+#include "golden.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace man_test {
 namespace {
@@ -49,7 +50,7 @@ ToolRun run(const std::string& command_line) {
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  return vesk::test::read_all(in);
 }
 
 void expect_lint_clean(const std::filesystem::path& page) {
