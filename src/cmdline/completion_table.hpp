@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,16 +33,16 @@ struct Table {
   std::vector<Record> records;
 };
 
-Table build_table(const Command& root);
+VESK_INTERNAL_API Table build_table(const Command& root);
 
 // `template_text` with @ID@, @NAME@ (the program's word), @PROGRAM@ (as the shell must write
 // it) and @TABLE@ replaced.
-std::string fill(std::string_view template_text, const Table& table, std::string_view program,
-                 std::string_view records);
+VESK_INTERNAL_API std::string fill(std::string_view template_text, const Table& table,
+                                   std::string_view program, std::string_view records);
 
-std::string bash_script(const Table& table);
-std::string zsh_script(const Table& table);
-std::string fish_script(const Table& table);
-std::string powershell_script(const Table& table);
+VESK_INTERNAL_API std::string bash_script(const Table& table);
+VESK_INTERNAL_API std::string zsh_script(const Table& table);
+VESK_INTERNAL_API std::string fish_script(const Table& table);
+VESK_INTERNAL_API std::string powershell_script(const Table& table);
 
 }  // namespace vesk::cmdline::completion

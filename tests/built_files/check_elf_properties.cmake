@@ -1,8 +1,8 @@
 # Reads the built libraries and the vesk executable with readelf and fails on the first property
 # that is missing:
 # - every library can go into a shared object: a static one links whole into a probe shared
-#   object, a shared one has no text relocations and its SONAME names the major and minor
-#   version;
+#   object, a shared one has no text relocations, its SONAME names the major and minor
+#   version and it exports no symbol of the engine's inner workings (hidden visibility);
 # - optimised, the libraries call the stack protector, a shared library and a dynamically linked
 #   executable bind every symbol at start-up and have a read-only relocation segment;
 # - the executable is linked statically (optimised) exactly when the libraries are static.
@@ -38,6 +38,10 @@ foreach(library IN LISTS LIBRARIES)
     endif()
     if(dynamic MATCHES "TEXTREL")
       fail("${library} has text relocations: compile it position-independent")
+    endif()
+    readelf(symbols ${library} --dyn-syms -C)
+    if(symbols MATCHES "vesk::cmdline::(Matcher|MatchValidation|suggest::)")
+      fail("${library} exports more than its public API: build it with hidden visibility")
     endif()
   else()
     get_filename_component(name ${library} NAME_WE)

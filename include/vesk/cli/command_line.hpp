@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace vesk::cli {
 // the word cut at the NUL and parse a different record. Every record a parse of real arguments
 // yields is accepted. A path is written as its bytes on POSIX and as WTF-8 on Windows, the forms
 // in which the parse takes it back unchanged.
-[[nodiscard]] cmdline::Result<std::vector<std::string>> to_command_line(const Commands& commands);
+[[nodiscard]] VESK_API cmdline::Result<std::vector<std::string>> to_command_line(
+    const Commands& commands);
 
 }  // namespace vesk::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -684,6 +686,6 @@ struct Cli {
 
 // `Cli { command: Some(Send { ... }) }`. The text form of a single record or set of records,
 // as written into failure messages, is `to_text_form` of record_set.hpp.
-std::string to_text_form(const Cli& cli);
+VESK_API std::string to_text_form(const Cli& cli);
 
 }  // namespace vesk::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -60,7 +62,7 @@ concept ArgumentField = requires {
 using TextList = std::vector<std::string>;
 
 template <>
-struct FieldTraits<std::string> {
+struct VESK_API FieldTraits<std::string> {
   static constexpr const cmdline::ValueType& type = cmdline::types::text;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
@@ -122,7 +124,7 @@ struct FieldTraits<Number> {
 };
 
 template <>
-struct FieldTraits<std::filesystem::path> {
+struct VESK_API FieldTraits<std::filesystem::path> {
   static constexpr const cmdline::ValueType& type = cmdline::types::path;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
@@ -134,7 +136,7 @@ struct FieldTraits<std::filesystem::path> {
 };
 
 template <>
-struct FieldTraits<TextList> {
+struct VESK_API FieldTraits<TextList> {
   static constexpr const cmdline::ValueType& type = cmdline::types::text;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;
   static constexpr bool required = false;  // no words make an empty list

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <string_view>
 
 #include "vesk/cli/commands.hpp"
@@ -16,12 +18,12 @@ inline constexpr std::string_view program_version = "1.10.16";
 inline constexpr std::size_t grammar_storage_bytes = records::storage_bytes<Commands>();
 
 // Gives the top-level command `vesk` its settings and all its subcommands.
-void declare_top_level(cmdline::Command& vesk);
+VESK_API void declare_top_level(cmdline::Command& vesk);
 
 // Appends the 29 top-level subcommands, in order, to the top-level command.
-void declare_subcommands(cmdline::Command& vesk);
+VESK_API void declare_subcommands(cmdline::Command& vesk);
 
 // Appends the 16 subcommands of `live`, in order.
-void declare_live_subcommands(cmdline::Command& live);
+VESK_API void declare_live_subcommands(cmdline::Command& live);
 
 }  // namespace vesk::cli

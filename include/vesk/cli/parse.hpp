@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -31,22 +33,23 @@ struct ParseOptions {
 // parse needs less than 16 KiB of it in all; the record, the failure and a long trailing list
 // take heap memory, and when that runs out the call throws std::bad_alloc, like the standard
 // containers it fills.
-ParseResult parse_command_line(std::span<const std::string_view> words,
-                               const ParseOptions& options = {});
-ParseResult parse_command_line(std::span<const std::string> words,
-                               const ParseOptions& options = {});
-ParseResult parse_command_line(std::initializer_list<std::string_view> words,
-                               const ParseOptions& options = {});
-ParseResult parse_command_line(int argc, const char* const* argv, const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(std::span<const std::string_view> words,
+                                        const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(std::span<const std::string> words,
+                                        const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(std::initializer_list<std::string_view> words,
+                                        const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(int argc, const char* const* argv,
+                                        const ParseOptions& options = {});
 
 #ifdef _WIN32
 // The words as Windows gives them to wmain, in UTF-16. Texts become UTF-8; a word with an
 // unpaired surrogate fails as a text value (ErrorKind::InvalidUtf8, saying so) but is kept, unit
 // for unit, as a path value, which is cut from the wide word and never converted.
-ParseResult parse_command_line(std::span<const std::wstring_view> words,
-                               const ParseOptions& options = {});
-ParseResult parse_command_line(int argc, const wchar_t* const* argv,
-                               const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(std::span<const std::wstring_view> words,
+                                        const ParseOptions& options = {});
+VESK_API ParseResult parse_command_line(int argc, const wchar_t* const* argv,
+                                        const ParseOptions& options = {});
 #endif
 
 }  // namespace vesk::cli

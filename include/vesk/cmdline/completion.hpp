@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,6 @@ enum class Shell : std::uint8_t { Bash, Zsh, Fish, PowerShell };
 // subcommands and aliases are never offered, but a hidden word typed in full is followed. What a
 // value completes to is its value type's `completion`.
 // Words, aliases and option names are taken to hold no white space.
-std::string completion_script(const Command& root, Shell shell);
+VESK_API std::string completion_script(const Command& root, Shell shell);
 
 }  // namespace vesk::cmdline

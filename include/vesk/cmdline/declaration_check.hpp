@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <optional>
 #include <string>
 
@@ -21,6 +23,6 @@ struct DeclarationError {
 // positional follows an optional one; a trailing list is the last positional; a flag has no
 // default. The first mistake found is returned. Grammars declared at compile time can check the
 // same rules where they are written; this serves definitions made at run time.
-std::optional<DeclarationError> check_declarations(const Command& root);
+VESK_API std::optional<DeclarationError> check_declarations(const Command& root);
 
 }  // namespace vesk::cmdline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -21,7 +23,7 @@ enum class ArgKind : std::uint8_t { Single, Flag, TrailingList };
 // every parse, so nodes are bump-allocated and never freed one by one: first from storage the
 // caller hands in (typically on its stack, sized for its grammar), then, only beyond that, from
 // heap chunks freed with the arena.
-class Arena {
+class VESK_API Arena {
  public:
   static constexpr std::size_t chunk_bytes = 8 * 1024;
 
@@ -203,7 +205,7 @@ class GroupBuilder {
   std::size_t index_;
 };
 
-class Command {
+class VESK_API Command {
  public:
   Command(Arena& arena, std::string_view word, const Command* parent)
       : arena_(&arena), word_(word), parent_(parent) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ enum class ErrorKind : std::uint8_t {
   RepeatedArgument,
 };
 
-std::string_view error_kind_name(ErrorKind kind);
+VESK_API std::string_view error_kind_name(ErrorKind kind);
 
 // The exit statuses of a program that reports a parse the conventional way.
 namespace exit_status {

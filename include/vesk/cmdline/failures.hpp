@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -17,45 +19,45 @@ namespace vesk::cmdline::failures {
 // --- the matcher's
 
 // `similar`: a visible subcommand the word is probably a typo of, or empty.
-Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
-Failure unexpected_argument(std::string_view word);
+VESK_API Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
+VESK_API Failure unexpected_argument(std::string_view word);
 // `shown`: the option as typed, cut before any `=value`. `similar`: a long name the option is
 // probably a typo of, or empty. `positional_open`: a positional could still take the word.
-Failure unknown_option(std::string_view word, std::string_view shown, std::string_view similar,
-                       bool positional_open);
-Failure unexpected_flag_value(std::string_view value, std::string_view flag);
+VESK_API Failure unknown_option(std::string_view word, std::string_view shown,
+                                std::string_view similar, bool positional_open);
+VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view flag);
 // `option_word`: the option as typed; `next`: the word after it, which looks like an option.
-Failure missing_value(const Arg& arg, std::string_view option_word,
-                      std::optional<std::string_view> next);
-Failure repeated_argument(const Arg& arg);
+VESK_API Failure missing_value(const Arg& arg, std::string_view option_word,
+                               std::optional<std::string_view> next);
+VESK_API Failure repeated_argument(const Arg& arg);
 // `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
-Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
-                      bool from_utf16);
-Failure missing_required_arguments(std::span<const Arg* const> missing);
-Failure conflict(const Arg& later, const Arg& earlier);
-Failure one_of_required(std::span<const Arg* const> members);
-Failure subcommand_required();
+VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
+                               bool from_utf16);
+VESK_API Failure missing_required_arguments(std::span<const Arg* const> missing);
+VESK_API Failure conflict(const Arg& later, const Arg& earlier);
+VESK_API Failure one_of_required(std::span<const Arg* const> members);
+VESK_API Failure subcommand_required();
 
 // --- answers
 
-Failure help(const Command& command, const RenderOptions& options);
-Failure help_of_help(const Command& owner, const RenderOptions& options);
-Failure help_on_missing_input(const Command& command, const RenderOptions& options);
-Failure version(const Command& command);
+VESK_API Failure help(const Command& command, const RenderOptions& options);
+VESK_API Failure help_of_help(const Command& owner, const RenderOptions& options);
+VESK_API Failure help_on_missing_input(const Command& command, const RenderOptions& options);
+VESK_API Failure version(const Command& command);
 
 // --- extraction of records from a match
 
 // A field that must hold a value found none under its id.
-Failure missing_field(std::string_view id);
+VESK_API Failure missing_field(std::string_view id);
 // The matched command word names none of the records of its level.
-Failure unrecognized_command_word(std::string_view word);
+VESK_API Failure unrecognized_command_word(std::string_view word);
 // A path value that names no path on this system, which takes paths as Unicode text.
-Failure path_not_unicode(std::string_view id);
+VESK_API Failure path_not_unicode(std::string_view id);
 
 // --- records back to words
 
 // A word holds a NUL byte, where a process would receive it cut short.
-Failure word_with_nul(std::string_view word);
+VESK_API Failure word_with_nul(std::string_view word);
 
 }  // namespace vesk::cmdline::failures
 
@@ -64,6 +66,7 @@ namespace vesk::cmdline {
 // Gives an error its standard rendering for `command`: "error: " and the message, the tip if
 // any, the usage line and a pointer to --help. Kind and message stay unchanged. A failure is
 // rendered once: help and version answers, and failures already rendered, are left as they are.
-void render_failure(Failure& failure, const Command& command, const RenderOptions& options = {});
+VESK_API void render_failure(Failure& failure, const Command& command,
+                             const RenderOptions& options = {});
 
 }  // namespace vesk::cmdline

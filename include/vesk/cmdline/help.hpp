@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,15 +19,15 @@ struct RenderOptions {
 };
 
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
-void append_usage(std::string& out, const Command& command);
+VESK_API void append_usage(std::string& out, const Command& command);
 
 // The full help of a command, ending in a newline.
-std::string render_help(const Command& command, const RenderOptions& options = {});
+VESK_API std::string render_help(const Command& command, const RenderOptions& options = {});
 
 // The help of the built-in `help` subcommand of `owner`.
-std::string render_help_of_help(const Command& owner, const RenderOptions& options = {});
+VESK_API std::string render_help_of_help(const Command& owner, const RenderOptions& options = {});
 
 // How an argument is named in messages: `--timeout <TIMEOUT>`, `--all`, `<TARGET>`.
-std::string display_name(const Arg& arg);
+VESK_API std::string display_name(const Arg& arg);
 
 }  // namespace vesk::cmdline

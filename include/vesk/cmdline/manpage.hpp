@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,15 +37,16 @@ struct ManualPage {
 // The page of one command: NAME, SYNOPSIS, DESCRIPTION, its visible subcommands, its arguments
 // (value name, whether required, default, conflicts, help), the built-in options, EXIT STATUS on
 // the root page and SEE ALSO naming the pages above it.
-std::string render_manual_page(const Command& command, const ManualSettings& settings);
+VESK_API std::string render_manual_page(const Command& command, const ManualSettings& settings);
 
 // The page of `root` and of every visible command below it, in declaration order. A hidden
 // command gets no page and is named on none, nor is anything below it.
-std::vector<ManualPage> render_manual_pages(const Command& root, const ManualSettings& settings);
+VESK_API std::vector<ManualPage> render_manual_pages(const Command& root,
+                                                     const ManualSettings& settings);
 
 // A text as roff input that shows exactly that text: backslashes, quotes, the dashes of option
 // names, a leading '.' or '\'' and characters outside ASCII are escaped; each line break of the
 // text becomes a break on the page.
-std::string roff_escape(std::string_view text);
+VESK_API std::string roff_escape(std::string_view text);
 
 }  // namespace vesk::cmdline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -66,7 +68,7 @@ struct Slot {
 
 // The match of one command level: the values stored under each argument id and at most one
 // matched subcommand with its own level. Values are taken out once each.
-class Matches {
+class VESK_API Matches {
  public:
   Matches(const Command& command, const WordList& words, Slot* slots)
       : command_(&command), words_(words), slots_(slots) {}
@@ -106,7 +108,7 @@ class Matches {
 // live in `arena` and point into the words that `words` views (the list itself may be a
 // temporary); arena and words must outlive the result. Never prints, throws for bad input or
 // ends the process: every problem is a failure, rendered with `options`.
-Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
-                       const RenderOptions& options = {});
+VESK_API Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
+                                const RenderOptions& options = {});
 
 }  // namespace vesk::cmdline

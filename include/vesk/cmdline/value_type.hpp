@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,27 +36,27 @@ struct ValueType {
 };
 
 namespace value_checks {
-std::optional<Rejection> text(std::string_view word, std::uint64_t& converted);
-std::optional<Rejection> path(std::string_view word, std::uint64_t& converted);
-std::optional<Rejection> unsigned64(std::string_view word, std::uint64_t& converted);
-std::optional<Rejection> unsigned32(std::string_view word, std::uint64_t& converted);
+VESK_API std::optional<Rejection> text(std::string_view word, std::uint64_t& converted);
+VESK_API std::optional<Rejection> path(std::string_view word, std::uint64_t& converted);
+VESK_API std::optional<Rejection> unsigned64(std::string_view word, std::uint64_t& converted);
+VESK_API std::optional<Rejection> unsigned32(std::string_view word, std::uint64_t& converted);
 }  // namespace value_checks
 
 // The types every grammar has.
 namespace types {
 // Any valid UTF-8.
-inline constexpr ValueType text{.name = "text", .check = &value_checks::text};
+VESK_API inline constexpr ValueType text{.name = "text", .check = &value_checks::text};
 // Present or not; takes no word.
-inline constexpr ValueType flag{.name = "flag", .takes_word = false};
+VESK_API inline constexpr ValueType flag{.name = "flag", .takes_word = false};
 // Any bytes but none at all, kept exactly as given.
-inline constexpr ValueType path{
+VESK_API inline constexpr ValueType path{
     .name = "path", .check = &value_checks::path, .completion = Completion::FileNames};
 // Digits with at most one leading `+`, up to 18446744073709551615.
-inline constexpr ValueType unsigned64{.name = "unsigned 64-bit integer",
-                                      .check = &value_checks::unsigned64};
+VESK_API inline constexpr ValueType unsigned64{.name = "unsigned 64-bit integer",
+                                               .check = &value_checks::unsigned64};
 // Digits with at most one leading `+`, up to 4294967295.
-inline constexpr ValueType unsigned32{.name = "unsigned 32-bit integer",
-                                      .check = &value_checks::unsigned32};
+VESK_API inline constexpr ValueType unsigned32{.name = "unsigned 32-bit integer",
+                                               .check = &value_checks::unsigned32};
 }  // namespace types
 
 }  // namespace vesk::cmdline
