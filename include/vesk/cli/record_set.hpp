@@ -157,50 +157,30 @@ void declare_set(cmdline::Command& parent) {
 template <class Variant>
 struct SetSize;
 
-template <class Record>
-constexpr std::size_t nested_commands() {
-  std::size_t count = 0;
+// `Measure` (commands, depth or most_arguments) of the set that a field of `Record` holds, or 0.
+template <class Record, class Measure>
+constexpr std::size_t of_nested_set(Measure measure) {
+  std::size_t value = 0;
   declare::each_field(Record::declaration(), [&](const auto& field) {
     if constexpr (!is_argument<decltype(field)>) {
-      count = SetSize<typename FieldValue<decltype(field)>::Variant>::commands;
+      value = measure(SetSize<typename FieldValue<decltype(field)>::Variant>{});
     }
     return true;
   });
-  return count;
-}
-
-template <class Record>
-constexpr std::size_t nested_depth() {
-  std::size_t depth = 0;
-  declare::each_field(Record::declaration(), [&](const auto& field) {
-    if constexpr (!is_argument<decltype(field)>) {
-      depth = SetSize<typename FieldValue<decltype(field)>::Variant>::depth;
-    }
-    return true;
-  });
-  return depth;
-}
-
-template <class Record>
-constexpr std::size_t nested_most_arguments() {
-  std::size_t most = 0;
-  declare::each_field(Record::declaration(), [&](const auto& field) {
-    if constexpr (!is_argument<decltype(field)>) {
-      most = SetSize<typename FieldValue<decltype(field)>::Variant>::most_arguments;
-    }
-    return true;
-  });
-  return most;
+  return value;
 }
 
 template <class... Records>
 struct SetSize<std::variant<Records...>> {
-  static constexpr std::size_t commands = ((1 + nested_commands<Records>()) + ...);
+  static constexpr std::size_t commands =
+      ((1 + of_nested_set<Records>([](auto set) { return decltype(set)::commands; })) + ...);
   static constexpr std::size_t aliases =
       (std::size_t{!Records::declaration().info.alias.empty()} + ...);
-  static constexpr std::size_t depth = 1 + std::max({nested_depth<Records>()...});
+  static constexpr std::size_t depth =
+      1 + std::max({of_nested_set<Records>([](auto set) { return decltype(set)::depth; })...});
   static constexpr std::size_t most_arguments =
-      std::max({DeclaredArguments<Records>::count..., nested_most_arguments<Records>()...});
+      std::max({DeclaredArguments<Records>::count...,
+                of_nested_set<Records>([](auto set) { return decltype(set)::most_arguments; })...});
 };
 
 // Arena bytes for the definition of `Set` under a root with `root_arguments`, and for one match
