@@ -23,14 +23,17 @@ for line in $setup; do
   zpty -w completion $line
 done
 
-# Waits until the shell has read everything sent so far: it prints a mark that its own echo of
-# the command does not contain. (A shell that never answers is ended by the test's timeout.)
+# Waits until the shell has read everything sent so far and waits at its prompt again: it prints
+# a mark that its own echo of the command does not contain, then the prompt. Typing before the
+# prompt would race the line editor's start. (A shell that never answers is ended by the test's
+# timeout.)
 sequence=0
 synchronise() {
   sequence=$((sequence + 1))
   zpty -w completion "print -r -- sync.\$((${sequence} * 1))"
   local output
-  zpty -r completion output "*sync.${sequence}["$'\r\n'"]*"
+  zpty -r completion output "*sync.${sequence}["$'\r\n'"]*" || return 1
+  zpty -r completion output '*> '
 }
 
 synchronise || exit 1
