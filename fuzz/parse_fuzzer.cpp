@@ -16,6 +16,7 @@
 // may go without), so that a word can hold any other byte: newlines, controls, broken UTF-8.
 namespace {
 
+namespace cmdline = vesk::cmdline;
 using vesk::cli::Cli;
 using vesk::cli::ParseResult;
 
