@@ -13,22 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "sanitized_build.hpp"
+
 // The vesk executable where the world around it fails: output that cannot be written and
 // memory that runs out. Each run is a child process set up by hand (descriptors, signal
 // disposition, address-space limit) before it executes vesk.
 namespace {
 
 using Args = std::vector<std::string>;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define VESK_SANITIZED_BUILD 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VESK_SANITIZED_BUILD 1
-#endif
 
 enum class Stdout { Captured, DevFull, Closed, PipeWithoutReader };
 

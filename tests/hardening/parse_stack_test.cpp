@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command_lines.hpp"
+#include "sanitized_build.hpp"
 #include "vesk/cli/parse.hpp"
 
 // A parse keeps its whole definition on the caller's stack, so it must fit a small thread
@@ -24,16 +25,6 @@
 // optimised build.
 namespace vesk::cli {
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define VESK_SANITIZED_BUILD 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VESK_SANITIZED_BUILD 1
-#endif
 
 std::optional<std::string> why_stack_figures_do_not_hold() {
 #if defined(VESK_SANITIZED_BUILD)
