@@ -7,7 +7,11 @@
 // declared subcommands. Help and completion describe them with the same texts.
 namespace vesk::cmdline::builtins {
 
+inline constexpr char help_short = 'h';
+inline constexpr std::string_view help_long = "help";
 inline constexpr std::string_view help_about = "Print help";
+inline constexpr char version_short = 'V';
+inline constexpr std::string_view version_long = "version";
 inline constexpr std::string_view version_about = "Print version";
 inline constexpr std::string_view help_command = "help";
 inline constexpr std::string_view help_command_about =

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/builtins.hpp"
+
 namespace vesk::cmdline {
 namespace {
 
@@ -31,7 +33,7 @@ std::optional<DeclarationError> check_subcommand_words(const Command& command) {
       words.push_back(alias->word);
     }
     for (const std::string_view word : words) {
-      if (word == "help") {
+      if (word == builtins::help_command) {
         return mistake(command, "the subcommand word 'help' is taken by the built-in help");
       }
       for (const std::string_view earlier : seen) {
@@ -65,8 +67,9 @@ std::optional<DeclarationError> check_arguments(const Command& command) {
                        "two options share the short name " + quote(std::string{arg.short_name}));
       }
     }
-    if (arg.long_name == "help" || arg.short_name == 'h' ||
-        (has_version && (arg.long_name == "version" || arg.short_name == 'V'))) {
+    if (arg.long_name == builtins::help_long || arg.short_name == builtins::help_short ||
+        (has_version &&
+         (arg.long_name == builtins::version_long || arg.short_name == builtins::version_short))) {
       return mistake(command, "the argument " + quote(arg.id) + " takes a built-in option name");
     }
     if (arg.kind == ArgKind::Flag && arg.has_default) {

@@ -184,7 +184,8 @@ std::string render_help(const Command& command, const RenderOptions& options) {
         commands.push_back({std::string(sub->word()), std::string(sub->about_text())});
       }
     }
-    commands.push_back({"help", std::string(builtins::help_command_about)});
+    commands.push_back(
+        {std::string(builtins::help_command), std::string(builtins::help_command_about)});
   }
 
   std::vector<Row> positionals;

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "cmdline/builtins.hpp"
 #include "cmdline/match_steps.hpp"
 #include "cmdline/suggest.hpp"
 #include "cmdline/text.hpp"
@@ -102,7 +103,7 @@ Matcher::Outcome Matcher::read() {
     }
     if (command().has_subcommands()) {
       const Command* sub = command().find_subcommand(word);
-      if (sub == nullptr && word == "help") {
+      if (sub == nullptr && word == builtins::help_command) {
         return help_subcommand(command(), index + 1);
       }
       if (sub == nullptr) {
@@ -186,8 +187,8 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
     return option_value(arg, index, inline_value ? std::optional(2 + equals + 1) : std::nullopt);
   }
   const std::string_view typed = word.substr(0, 2 + name.size());
-  const bool help = name == "help";
-  if (help || (name == "version" && !command().version_text().empty())) {
+  const bool help = name == builtins::help_long;
+  if (help || (name == builtins::version_long && !command().version_text().empty())) {
     return built_in(help, inline_value, typed);
   }
   return refuse(failures::unknown_option(word, typed, suggest::similar_long_option(command(), name),
@@ -208,8 +209,8 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
       }
     }
     if (found == nullptr) {
-      const bool help = letter == 'h';
-      if (help || (letter == 'V' && !command().version_text().empty())) {
+      const bool help = letter == builtins::help_short;
+      if (help || (letter == builtins::version_short && !command().version_text().empty())) {
         return built_in(help, inline_value, std::string{'-', letter});
       }
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
@@ -280,7 +281,8 @@ Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
     }
     const Command* sub = target->find_subcommand(word);
     if (sub == nullptr) {
-      if (word == "help" && index + 1 == words_.size() && target->has_subcommands()) {
+      if (word == builtins::help_command && index + 1 == words_.size() &&
+          target->has_subcommands()) {
         return {failures::help_of_help(*target, options_), target};
       }
       return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(*target, word)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cmdline/builtins.hpp"
 #include "cmdline/text.hpp"
 
 namespace vesk::cmdline::suggest {
@@ -38,7 +39,7 @@ std::string_view similar_subcommand(const Command& command, std::string_view wor
     }
     // Reached through `help WORD...`, the command may have no subcommands and so no `help`.
     if (command.has_subcommands()) {
-      consider("help");
+      consider(builtins::help_command);
     }
   });
 }
@@ -50,9 +51,9 @@ std::string_view similar_long_option(const Command& command, std::string_view na
         consider(arg.long_name);
       }
     }
-    consider("help");
+    consider(builtins::help_long);
     if (!command.version_text().empty()) {
-      consider("version");
+      consider(builtins::version_long);
     }
   });
 }
