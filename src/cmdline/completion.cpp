@@ -4,6 +4,7 @@
 
 #include "cmdline/builtins.hpp"
 #include "cmdline/completion_table.hpp"
+#include "cmdline/describe.hpp"
 
 namespace vesk::cmdline {
 
@@ -67,31 +68,13 @@ std::string_view value_field(const Arg& arg) {
   return "none";
 }
 
-bool in(std::span<const std::string_view> ids, std::string_view id) {
-  for (const std::string_view each : ids) {
-    if (each == id) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The indices of the arguments that cannot be given together with `arg`: declared conflicts,
 // whichever side declares them, and the other members of an exclusive group.
 std::string excludes_field(const Command& command, const Arg& arg) {
   std::string out;
   const auto args = command.args();
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const Arg& other = args[i];
-    if (&other == &arg) {
-      continue;
-    }
-    bool excluded = in(arg.conflicts, other.id) || in(other.conflicts, arg.id);
-    for (const Group& group : command.groups()) {
-      excluded =
-          excluded || (group.exclusive && in(group.members, arg.id) && in(group.members, other.id));
-    }
-    if (excluded) {
+    if (excludes(command, arg, args[i])) {
       out += out.empty() ? "" : ",";
       out += std::to_string(i);
     }
@@ -192,6 +175,16 @@ std::string fill(std::string_view template_text, const Table& table, std::string
       at = mark + 1;
     }
   }
+  return out;
+}
+
+// In single quotes nothing is special but the single quote itself.
+std::string posix_quoted(std::string_view text) {
+  std::string out = "'";
+  for (const char c : text) {
+    out += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
+  }
+  out += '\'';
   return out;
 }
 

@@ -194,26 +194,16 @@ _@ID@() {
   complete -F _@ID@ @PROGRAM@
 )BASH";
 
-// In single quotes nothing is special but the single quote itself.
-std::string quoted(std::string_view text) {
-  std::string out = "'";
-  for (const char c : text) {
-    out += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
-  }
-  out += '\'';
-  return out;
-}
-
 }  // namespace
 
 std::string bash_script(const Table& table) {
   std::string records;
   for (const Record& record : table.records) {
     records += "  ";
-    records += quoted(record.fields);
+    records += posix_quoted(record.fields);
     records += '\n';
   }
-  return fill(script, table, quoted(table.program), records);
+  return fill(script, table, posix_quoted(table.program), records);
 }
 
 }  // namespace vesk::cmdline::completion

@@ -40,6 +40,9 @@ VESK_INTERNAL_API Table build_table(const Command& root);
 VESK_INTERNAL_API std::string fill(std::string_view template_text, const Table& table,
                                    std::string_view program, std::string_view records);
 
+// `text` in single quotes, as a POSIX shell (bash, zsh) reads it back unchanged.
+std::string posix_quoted(std::string_view text);
+
 VESK_INTERNAL_API std::string bash_script(const Table& table);
 VESK_INTERNAL_API std::string zsh_script(const Table& table);
 VESK_INTERNAL_API std::string fish_script(const Table& table);

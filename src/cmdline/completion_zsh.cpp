@@ -213,27 +213,17 @@ else
 fi
 )ZSH";
 
-// In single quotes nothing is special but the single quote itself.
-std::string quoted(std::string_view text) {
-  std::string out = "'";
-  for (const char c : text) {
-    out += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
-  }
-  out += '\'';
-  return out;
-}
-
 }  // namespace
 
 std::string zsh_script(const Table& table) {
   std::string records;
   for (const Record& record : table.records) {
     records += "  ";
-    records += quoted(record.description.empty() ? record.fields
-                                                 : record.fields + ' ' + record.description);
+    records += posix_quoted(record.description.empty() ? record.fields
+                                                       : record.fields + ' ' + record.description);
     records += '\n';
   }
-  return fill(script, table, quoted(table.program), records);
+  return fill(script, table, posix_quoted(table.program), records);
 }
 
 }  // namespace vesk::cmdline::completion

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
+#include "cmdline/describe.hpp"
 
 namespace vesk::cmdline {
 namespace {
 
-std::string command_path(const Command& command) {
-  return command.parent() == nullptr
-             ? std::string(command.word())
-             : command_path(*command.parent()) + ' ' + std::string(command.word());
-}
-
 DeclarationError mistake(const Command& command, std::string rule) {
-  return {"in '" + command_path(command) + "': " + std::move(rule)};
+  return {"in '" + command_path(command, ' ') + "': " + std::move(rule)};
 }
 
 std::string quote(std::string_view word) {

@@ -5,40 +5,21 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
+#include "cmdline/describe.hpp"
 #include "cmdline/layout.hpp"
 
 namespace vesk::cmdline {
+
 namespace {
-
-void append_path(std::string& out, const Command& command) {
-  if (command.parent() != nullptr) {
-    append_path(out, *command.parent());
-    out += ' ';
-  }
-  out += command.word();
-}
-
-std::string_view value_name(const Arg& arg) {
-  return arg.value_name.empty() ? arg.id : arg.value_name;
-}
 
 void append_positional(std::string& out, const Arg& arg) {
   const bool required = arg.required;
   out += required ? '<' : '[';
-  out += value_name(arg);
+  out += shown_value_name(arg);
   out += required ? '>' : ']';
   if (arg.kind == ArgKind::TrailingList) {
     out += "...";
   }
-}
-
-bool has_options(const Command& command) {
-  for (const Arg& arg : command.args()) {
-    if (!arg.is_positional()) {
-      return true;
-    }
-  }
-  return false;
 }
 
 struct Row {
@@ -142,7 +123,7 @@ std::string option_left(const Arg& arg) {
   }
   if (arg.takes_value()) {
     left += " <";
-    left += value_name(arg);
+    left += shown_value_name(arg);
     left += '>';
   }
   return left;
@@ -151,7 +132,7 @@ std::string option_left(const Arg& arg) {
 }  // namespace
 
 void append_usage(std::string& out, const Command& command) {
-  append_path(out, command);
+  append_command_path(out, command, ' ');
   if (has_options(command)) {
     out += " [OPTIONS]";
   }
@@ -216,7 +197,7 @@ std::string render_help_of_help(const Command& owner, const RenderOptions& optio
   layout::append_wrapped(out, builtins::help_command_about, options.width, 0, 0);
   out += "\n\n";
   std::string usage;
-  append_path(usage, owner);
+  append_command_path(usage, owner, ' ');
   usage += " help [COMMAND]...";
   append_usage_line(out, usage, options.width);
   const std::vector<Row> arguments = {{"[COMMAND]...", "Print help for the subcommand(s)"}};
@@ -239,7 +220,7 @@ std::string display_name(const Arg& arg) {
   }
   if (arg.takes_value()) {
     out += " <";
-    out += value_name(arg);
+    out += shown_value_name(arg);
     out += '>';
   }
   return out;

@@ -1,10 +1,10 @@
 #include "vesk/cmdline/manpage.hpp"
 
-#include "cmdline/builtins.hpp"
-
 #include <algorithm>
 #include <cstdint>
 
+#include "cmdline/builtins.hpp"
+#include "cmdline/describe.hpp"
 #include "cmdline/text.hpp"
 #include "vesk/cmdline/help.hpp"
 
@@ -41,29 +41,6 @@ void append_code_point(std::string& out, char32_t code_point) {
   out += ']';
 }
 
-// The length of the UTF-8 sequence that `bytes` starts with, or 0 when it starts with none.
-std::size_t sequence_length(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes.front());
-  const std::size_t length = lead < 0xC0   ? 0
-                             : lead < 0xE0 ? 2
-                             : lead < 0xF0 ? 3
-                             : lead < 0xF8 ? 4
-                                           : 0;
-  if (length == 0 || length > bytes.size() || !text::is_valid_utf8(bytes.substr(0, length))) {
-    return 0;
-  }
-  return length;
-}
-
-char32_t decode(std::string_view sequence) {
-  const auto lead = static_cast<unsigned char>(sequence.front());
-  char32_t code_point = lead & (0x7Fu >> sequence.size());
-  for (const char continuation : sequence.substr(1)) {
-    code_point = (code_point << 6) | (static_cast<unsigned char>(continuation) & 0x3Fu);
-  }
-  return code_point;
-}
-
 // Whether a word is typed as an option: it begins with '-', perhaps after opening punctuation,
 // as in "(see --all)" or "`--reply-to`".
 bool is_option_word(std::string_view word) {
@@ -96,8 +73,9 @@ void append_escaped_line(std::string& out, std::string_view line, Hyphens hyphen
     word_start = false;
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80) {
-      const std::size_t length = sequence_length(line.substr(at));
-      append_code_point(out, length == 0 ? replacement_character : decode(line.substr(at, length)));
+      const std::size_t length = text::utf8_sequence_length(line, at);
+      append_code_point(out,
+                        length == 0 ? replacement_character : text::decode_utf8(line, at, length));
       at += std::max<std::size_t>(length, 1);
       continue;
     }
@@ -182,32 +160,17 @@ std::vector<const Command*> path_of(const Command& command) {
   return path;
 }
 
-std::string joined_path(const Command& command, char separator) {
-  std::string joined;
-  for (const Command* step : path_of(command)) {
-    if (!joined.empty()) {
-      joined += separator;
-    }
-    joined += step->word();
-  }
-  return joined;
-}
-
 void append_page_reference(std::string& out, const Command& command,
                            const ManualSettings& settings) {
-  append_bold(out, joined_path(command, '-'));
+  append_bold(out, command_path(command, '-'));
   out += '(';
   append_escaped(out, settings.section);
   out += ')';
 }
 
-std::string_view value_name(const Arg& arg) {
-  return arg.value_name.empty() ? arg.id : arg.value_name;
-}
-
 void append_positional(std::string& out, const Arg& arg) {
   out += arg.required ? '<' : '[';
-  append_italic(out, value_name(arg));
+  append_italic(out, shown_value_name(arg));
   out += arg.required ? '>' : ']';
   if (arg.kind == ArgKind::TrailingList) {
     out += "...";
@@ -226,7 +189,7 @@ void append_option(std::string& out, const Arg& arg) {
   }
   if (arg.takes_value()) {
     out += " <";
-    append_italic(out, value_name(arg));
+    append_italic(out, shown_value_name(arg));
     out += '>';
   }
 }
@@ -240,14 +203,13 @@ void append_argument_name(std::string& out, const Arg& arg) {
 }
 
 void append_synopsis(std::string& out, const Command& command) {
-  append_bold(out, joined_path(command, ' '));
-  const auto args = command.args();
-  if (std::any_of(args.begin(), args.end(), [](const Arg& arg) { return !arg.is_positional(); })) {
+  append_bold(out, command_path(command, ' '));
+  if (has_options(command)) {
     out += " [";
     append_italic(out, "OPTIONS");
     out += ']';
   }
-  for (const Arg& arg : args) {
+  for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
       out += ' ';
       append_positional(out, arg);
@@ -261,15 +223,10 @@ void append_synopsis(std::string& out, const Command& command) {
   out += '\n';
 }
 
-bool names(std::span<const std::string_view> ids, std::string_view id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// Conflicts are declared on one side only but hold for both.
 std::vector<const Arg*> conflicts_of(const Command& command, const Arg& arg) {
   std::vector<const Arg*> found;
   for (const Arg& other : command.args()) {
-    if (&other != &arg && (names(arg.conflicts, other.id) || names(other.conflicts, arg.id))) {
+    if (excludes(command, arg, other)) {
       found.push_back(&other);
     }
   }
@@ -341,7 +298,7 @@ void append_commands(std::string& out, const Command& command, const ManualSetti
     }
   }
   append_tagged_paragraph_head(out);
-  append_bold(out, joined_path(command, ' ') + " help");
+  append_bold(out, command_path(command, ' ') + " help");
   out += " [";
   append_italic(out, "COMMAND");
   out += "]...\n";
@@ -412,7 +369,7 @@ std::string upper_case(std::string_view text) {
 
 void append_title(std::string& out, const Command& command, const ManualSettings& settings) {
   out += ".TH";
-  append_quoted_argument(out, upper_case(joined_path(command, '-')), Hyphens::Typed);
+  append_quoted_argument(out, upper_case(command_path(command, '-')), Hyphens::Typed);
   append_quoted_argument(out, settings.section, Hyphens::Typed);
   append_quoted_argument(out, settings.date, Hyphens::Prose);
   std::string source(settings.source);
@@ -460,7 +417,7 @@ std::string with_short_lines(std::string_view page) {
 
 void collect_pages(std::vector<ManualPage>& pages, const Command& command,
                    const ManualSettings& settings) {
-  pages.push_back({joined_path(command, '-'), render_manual_page(command, settings)});
+  pages.push_back({command_path(command, '-'), render_manual_page(command, settings)});
   for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
     if (!sub->is_hidden()) {
       collect_pages(pages, *sub, settings);
@@ -475,7 +432,7 @@ std::string render_manual_page(const Command& command, const ManualSettings& set
   append_title(out, command, settings);
   // Words such as paths and identifiers read badly when hyphenated or spread out to fill a line.
   out += ".nh\n.ad l\n.SH NAME\n";
-  append_escaped(out, joined_path(command, '-'), Hyphens::Typed);
+  append_escaped(out, command_path(command, '-'), Hyphens::Typed);
   if (!command.about_text().empty()) {
     out += " \\- ";
     append_escaped(out, command.about_text());

@@ -30,7 +30,8 @@ static_assert(std::all_of(std::begin(kNotPrintable), std::end(kNotPrintable),
 
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
-// Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
+}  // namespace
+
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const unsigned char lead = byte(at);
@@ -67,7 +68,6 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
   return length;
 }
 
-// The code point of the valid UTF-8 sequence of `length` bytes at `at`.
 char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length) {
   constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   char32_t code_point = static_cast<unsigned char>(bytes[at]) & lead_bits[length];
@@ -76,6 +76,8 @@ char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length)
   }
   return code_point;
 }
+
+namespace {
 
 constexpr bool is_printable_ascii(char c) {
   return c >= 0x20 && c <= 0x7E;

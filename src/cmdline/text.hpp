@@ -37,6 +37,11 @@ inline bool is_ascii(std::string_view bytes) {
 
 VESK_INTERNAL_API bool is_valid_utf8(std::string_view bytes);
 
+// Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at);
+// The code point of the valid UTF-8 sequence of `length` bytes at `at`.
+char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length);
+
 // Printable means every general category except Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs other than
 // U+0020. Values above U+10FFFF are not printable.
 VESK_INTERNAL_API bool is_printable(char32_t code_point);
