@@ -227,9 +227,8 @@ std::string fish_script(const Table& table) {
   std::string records;
   for (const Record& record : table.records) {
     records += "    ";
-    records += quoted(record.description.empty() ? record.fields
-                                                 : record.fields + ' ' + record.description);
-    records += record.fields == table.records.back().fields ? "\n" : " \\\n";
+    records += quoted(record.line());
+    records += &record == &table.records.back() ? "\n" : " \\\n";
   }
   return fill(script, table, quoted(table.program), records);
 }

@@ -240,8 +240,7 @@ std::string powershell_script(const Table& table) {
   std::string records;
   for (const Record& record : table.records) {
     records += "        ";
-    records += quoted(record.description.empty() ? record.fields
-                                                 : record.fields + ' ' + record.description);
+    records += quoted(record.line());
     records += '\n';
   }
   return fill(script, table, quoted(table.program), records);

@@ -25,6 +25,9 @@ namespace vesk::cmdline::completion {
 struct Record {
   std::string fields;
   std::string description;
+
+  // The record as a script carries it: the fields, then the description if there is one.
+  std::string line() const { return description.empty() ? fields : fields + ' ' + description; }
 };
 
 struct Table {

@@ -219,8 +219,7 @@ std::string zsh_script(const Table& table) {
   std::string records;
   for (const Record& record : table.records) {
     records += "  ";
-    records += posix_quoted(record.description.empty() ? record.fields
-                                                       : record.fields + ' ' + record.description);
+    records += posix_quoted(record.line());
     records += '\n';
   }
   return fill(script, table, posix_quoted(table.program), records);
