@@ -6,16 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "error_kind_printing.hpp"
 #include "vesk/cli/parse.hpp"
-
-namespace vesk::cmdline {
-
-// Test output names a failure's kind instead of printing a number.
-inline void PrintTo(ErrorKind kind, std::ostream* out) {
-  *out << error_kind_name(kind);
-}
-
-}  // namespace vesk::cmdline
 
 namespace vesk::cli {
 

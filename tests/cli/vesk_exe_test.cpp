@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "golden.hpp"
+#include "shell_quoted.hpp"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -19,31 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
+using vesk::test::read_file;
+using vesk::test::shell_quoted;
 
 struct Outcome {
   int exit_code = -1;
   std::string out;
   std::string err;
 };
-
-std::string shell_quoted(std::string_view word) {
-#ifdef _WIN32
-  return '"' + std::string(word) + '"';
-#else
-  std::string out = "'";
-  for (const char c : word) {
-    out += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
-  }
-  return out + "'";
-#endif
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 // Runs vesk through the shell, which on every platform can send the two output streams to
 // separate files. VESK_LAUNCHER (such as an emulator) goes in front of the executable as it is.

@@ -44,15 +44,6 @@ bool throws_bad_alloc(const Line& line, std::size_t failing) {
   return false;
 }
 
-std::string shown(const Line& line) {
-  std::string text;
-  for (const std::string_view word : line) {
-    text += text.empty() ? "" : " ";
-    text += word;
-  }
-  return text;
-}
-
 TEST(AllocationFailure, EveryFailedAllocationOfAParseReachesTheCallerAsBadAlloc) {
   std::vector<Line> lines = {
       {"vesk", "--help"},
@@ -64,14 +55,12 @@ TEST(AllocationFailure, EveryFailedAllocationOfAParseReachesTheCallerAsBadAlloc)
   Line trailing_list = {"vesk", "live", "context-save", "selfid"};
   trailing_list.insert(trailing_list.end(), 100, "a-word-of-a-summary-longer-than-small");
   lines.push_back(trailing_list);
-  for (const auto& table :
-       {command_lines::check_and_unchecked_words(), command_lines::failure_words()}) {
-    lines.insert(lines.end(), table.begin(), table.end());
-  }
+  const std::vector<Line> every_line = command_lines::every_words();
+  lines.insert(lines.end(), every_line.begin(), every_line.end());
 
   std::size_t lines_that_allocate = 0;
   for (const Line& line : lines) {
-    SCOPED_TRACE(shown(line));
+    SCOPED_TRACE(command_lines::joined(line));
     const std::size_t allocations = allocations_of_a_parse(line);
     lines_that_allocate += allocations > 0 ? 1 : 0;
     for (std::size_t failing = 0; failing < allocations; ++failing) {
@@ -96,7 +85,7 @@ TEST(AllocationFailure, TheDefinitionAndTheMatchTakeNoHeapMemory) {
       {"vesk", "live", "pick-spec", "--resolve", "tovren"},
   };
   for (const Line& line : lines) {
-    SCOPED_TRACE(shown(line));
+    SCOPED_TRACE(command_lines::joined(line));
     EXPECT_EQ(allocations_of_a_parse(line), 0U);
   }
 }

@@ -57,19 +57,8 @@ Outcome parse_through(Entry entry, const Line& line) {
   return outcome_of(parse_command_line(static_cast<int>(argv.size()), argv.data()));
 }
 
-std::string describe(const Line& line) {
-  std::string out;
-  for (const std::string_view word : line) {
-    out += out.empty() ? "" : " ";
-    out += word;
-  }
-  return out;
-}
-
 TEST(ConcurrentParse, EightThreadsGiveTheOneThreadAnswers) {
-  std::vector<Line> lines = command_lines::check_and_unchecked_words();
-  const std::vector<Line> failures = command_lines::failure_words();
-  lines.insert(lines.end(), failures.begin(), failures.end());
+  const std::vector<Line> lines = command_lines::every_words();
   std::vector<Outcome> expected;
   for (const Line& line : lines) {
     expected.push_back(parse_through(Entry::Views, line));
@@ -91,7 +80,7 @@ TEST(ConcurrentParse, EightThreadsGiveTheOneThreadAnswers) {
           for (std::size_t step = 0; step < lines.size(); ++step) {
             const std::size_t at = (step + thread * 7) % lines.size();
             if (!(parse_through(entry, lines[at]) == expected[at])) {
-              mismatches[thread].push_back(describe(lines[at]));
+              mismatches[thread].push_back(command_lines::joined(lines[at]));
             }
           }
         }

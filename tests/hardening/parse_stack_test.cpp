@@ -121,15 +121,6 @@ Outcome outcome_of(const command_lines::Words& line, const ParseOptions& options
   return {false, result.error().kind(), std::string(result.error().rendered())};
 }
 
-std::string shown(const command_lines::Words& line) {
-  std::string text;
-  for (const std::string_view word : line) {
-    text += text.empty() ? "" : " ";
-    text += word;
-  }
-  return text;
-}
-
 TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
   if (const auto reason = why_stack_figures_do_not_hold()) {
     GTEST_SKIP() << "stack figures hold for optimised builds only: " << *reason;
@@ -141,10 +132,8 @@ TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
       {"vesk", "live", "context-save", "--help"},
   };
   std::vector<command_lines::Words> lines(std::begin(help_lines), std::end(help_lines));
-  for (const auto& table :
-       {command_lines::check_and_unchecked_words(), command_lines::failure_words()}) {
-    lines.insert(lines.end(), table.begin(), table.end());
-  }
+  const std::vector<command_lines::Words> every_line = command_lines::every_words();
+  lines.insert(lines.end(), every_line.begin(), every_line.end());
 
   const std::size_t thread_start = stack_used_by([] {});
   std::size_t deepest = 0;
@@ -152,7 +141,7 @@ TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
   for (const command_lines::Words& line : lines) {
     // Fitted help wraps its lines, another path than the unfitted one.
     for (const std::size_t width : {std::size_t{0}, std::size_t{80}}) {
-      SCOPED_TRACE(shown(line) + " at width " + std::to_string(width));
+      SCOPED_TRACE(command_lines::joined(line) + " at width " + std::to_string(width));
       const ParseOptions options{.width = width};
       const Outcome expected = outcome_of(line, options);
       Outcome on_small_stack;
@@ -160,7 +149,7 @@ TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
       EXPECT_EQ(on_small_stack, expected);
       if (used > deepest) {
         deepest = used;
-        deepest_line = shown(line);
+        deepest_line = command_lines::joined(line);
       }
     }
   }

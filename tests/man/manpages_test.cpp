@@ -216,7 +216,7 @@ class Page : public ::testing::TestWithParam<std::string> {
 
 TEST_P(Page, IsAsRecorded) {
   vesk::test::expect_matches_golden(golden_dir / (GetParam() + ".1"),
-                                    man_test::read_file(page_path()));
+                                    vesk::test::read_file(page_path()));
 }
 
 TEST_P(Page, PassesLint) {
@@ -239,7 +239,7 @@ TEST_P(Page, NamesNoHiddenCommandOrAlias) {
       path = visible;
     }
   }
-  EXPECT_EQ(hidden_names_on(man_test::read_file(page_path()), path, grammar),
+  EXPECT_EQ(hidden_names_on(vesk::test::read_file(page_path()), path, grammar),
             std::vector<std::string>());
 }
 

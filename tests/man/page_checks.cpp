@@ -1,6 +1,7 @@
 #include "page_checks.hpp"
 
 #include "golden.hpp"
+#include "shell_quoted.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -9,20 +10,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace man_test {
-namespace {
 
-std::string shell_quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
-
-}  // namespace
+using vesk::test::read_file;
+using vesk::test::shell_quoted;
 
 ToolRun run(const std::string& command_line) {
   std::string errors_path = (std::filesystem::temp_directory_path() / "man_test_XXXXXX").string();
@@ -46,11 +38,6 @@ ToolRun run(const std::string& command_line) {
   result.errors = read_file(errors_path);
   std::filesystem::remove(errors_path);
   return result;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return vesk::test::read_all(in);
 }
 
 void expect_lint_clean(const std::filesystem::path& page) {

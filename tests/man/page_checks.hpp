@@ -15,8 +15,6 @@ struct ToolRun {
 // Runs a shell command line; its standard error is kept apart from its output.
 ToolRun run(const std::string& command_line);
 
-std::string read_file(const std::filesystem::path& path);
-
 // `mandoc -T lint -W warning` has nothing to say about the page.
 void expect_lint_clean(const std::filesystem::path& page);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -153,12 +154,23 @@ inline std::vector<Words> check_and_unchecked_words() {
   return lines;
 }
 
-inline std::vector<Words> failure_words() {
-  std::vector<Words> lines;
+// The words of every line above: the check lines, the unchecked lines, the failing lines.
+inline std::vector<Words> every_words() {
+  std::vector<Words> lines = check_and_unchecked_words();
   for (const std::string_view text : failure_lines) {
     lines.push_back(split_words(text));
   }
   return lines;
+}
+
+// The words of a line as one text, for a test to say which line it is at.
+inline std::string joined(const Words& words) {
+  std::string text;
+  for (const std::string_view word : words) {
+    text += text.empty() ? "" : " ";
+    text += word;
+  }
+  return text;
 }
 
 }  // namespace vesk::command_lines

@@ -27,6 +27,12 @@ inline std::string read_all(std::ifstream& in) {
   return std::move(bytes).str();
 }
 
+// The bytes of a file, or nothing when it cannot be read.
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return read_all(in);
+}
+
 inline std::string read_golden(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

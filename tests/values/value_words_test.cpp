@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "error_kind_printing.hpp"
 #include "vesk/cli/parse.hpp"
 #include "vesk/cmdline/definition.hpp"
 #include "vesk/cmdline/match.hpp"
@@ -17,14 +18,6 @@
 // What a value word becomes, judged once for every place that takes one: each table of words
 // below runs against every entry point of the engine and of the vesk grammar that reads such a
 // value, so that no place can accept what another refuses.
-namespace vesk::cmdline {
-
-void PrintTo(ErrorKind kind, std::ostream* out) {
-  *out << error_kind_name(kind);
-}
-
-}  // namespace vesk::cmdline
-
 namespace vesk::cli {
 namespace {
 
