@@ -1,14 +1,12 @@
 #include "vesk/cli/grammar.hpp"
 
 #include "vesk/cli/commands.hpp"
+#include "vesk/cli/parse_records.hpp"
 
 namespace vesk::cli {
 
 void declare_top_level(cmdline::Command& vesk) {
-  static constexpr cmdline::Group cli_group[] = {{.name = "Cli"}};
-  vesk.groups(cli_group);
-  declare_subcommands(vesk);
-  vesk.about(program_about).version(program_version).help_on_empty();
+  records::declare_program<Commands>(vesk, vesk_program);
 }
 
 void declare_subcommands(cmdline::Command& vesk) {

@@ -2,32 +2,19 @@
 
 #include "cli/parse_words.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/failures.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cli/parse_records.hpp"
+#include "vesk/cli/run.hpp"
 
 namespace vesk::cli {
 
 ParseResult parse_words(const cmdline::WordList& words, const FillContext& context,
                         const ParseOptions& options) {
-  cmdline::ArenaStorage<grammar_storage_bytes> storage;
-  cmdline::Definition definition(program_word, storage.bytes);
-  declare_top_level(definition.root());
-  const cmdline::RenderOptions render{.width = options.width};
-  auto matched = cmdline::match(definition.root(), words, definition.arena(), render);
-  if (!matched) {
-    return std::move(matched).error();
-  }
   ParseResult result = Cli{};
-  cmdline::Matches& top = *matched.value();
-  // A word that names none of the records leaves the command absent; the matcher has refused
-  // such words already, so this holds only for a definition that declares more than records.
-  if (const auto word = top.subcommand_word(); word && records::names_record<Commands>(*word)) {
-    if (auto failure = records::fill_set(context, top, result.value().command.emplace())) {
-      // Shown against the top level, whatever level it arose at, the same for every failure of
-      // the records.
-      cmdline::render_failure(*failure, definition.root(), render);
-      return std::move(*failure);
-    }
+  // Filled in place, where the caller receives it: a successful parse always names a command,
+  // since `vesk` given none answers with its help.
+  if (auto failure = records::parse_into(vesk_program, words, {.width = options.width}, context,
+                                         result.value().command.emplace())) {
+    return std::move(*failure);
   }
   return result;
 }
@@ -48,6 +35,16 @@ ParseResult parse_command_line(std::initializer_list<std::string_view> words,
 
 ParseResult parse_command_line(int argc, const char* const* argv, const ParseOptions& options) {
   return parse_words(cmdline::WordList(argc, argv), {}, options);
+}
+
+void render_failure(cmdline::Failure& failure, const Commands& parsed,
+                    const ParseOptions& options) {
+  cli::render_failure(failure, vesk_program, parsed, {.width = options.width});
+}
+
+int present_failure(cmdline::Failure failure, const Commands& parsed) {
+  render_failure(failure, parsed, {.width = cmdline::terminal_width(stderr)});
+  return cmdline::present_failure(program_word, failure);
 }
 
 }  // namespace vesk::cli

@@ -1,4 +1,5 @@
 #include "vesk/cli/commands.hpp"
+#include "vesk/cli/run.hpp"
 
 namespace vesk::cli {
 
@@ -13,6 +14,15 @@ std::string to_text_form(const Cli& cli) {
   }
   out += " }";
   return out;
+}
+
+int present(const Cli& cli) {
+  std::string text;
+  if (cli.command) {
+    records::append_field_text(text, *cli.command);
+  }
+  text += '\n';
+  return cmdline::write_output(program_word, stdout, text);
 }
 
 }  // namespace vesk::cli

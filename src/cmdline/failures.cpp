@@ -7,31 +7,20 @@ namespace vesk::cmdline {
 
 // The one writer of a failure's text after it is made.
 struct FailureRendering {
-  // Adopts a finished rendering that holds the message at `message_begin`. A rendering fitted to
-  // a terminal may have broken the message into lines: the message then stays readable, as it
-  // was made, behind the rendering in the same buffer.
-  static void adopt(Failure& failure, std::string text, std::size_t message_begin) {
-    const std::string_view message = failure.message();
-    std::size_t rendered_size = std::string::npos;
-    if (std::string_view(text).substr(message_begin, message.size()) != message) {
-      rendered_size = text.size();
-      message_begin = text.size();
-      text += message;
-    }
+  static void adopt(Failure& failure, std::string text) {
     failure.text_ = std::move(text);
-    failure.message_begin_ = message_begin;
-    failure.rendered_size_ = rendered_size;
     failure.rendered_ = true;
   }
 
-  // An answer is its own rendering: the text, ending in one newline.
+  // An answer is its own rendering: the text, ending in one newline; its message is the same
+  // text without the newline.
   static Failure answer(ErrorKind kind, std::string text) {
     while (!text.empty() && text.back() == '\n') {
       text.pop_back();
     }
-    Failure failure(kind, std::move(text));
-    failure.text_ += '\n';
-    failure.rendered_ = true;
+    Failure failure(kind, text);
+    text += '\n';
+    adopt(failure, std::move(text));
     return failure;
   }
 };
@@ -223,7 +212,7 @@ void render_failure(Failure& failure, const Command& command, const RenderOption
   text += "\n\n";
   layout::append_wrapped(text, footer, width, 0, 0);
   text += '\n';
-  FailureRendering::adopt(failure, std::move(text), before.size());
+  FailureRendering::adopt(failure, std::move(text));
 }
 
 }  // namespace vesk::cmdline

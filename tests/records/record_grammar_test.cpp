@@ -9,10 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vesk/cli/record_set.hpp"
-#include "vesk/cmdline/definition.hpp"
-#include "vesk/cmdline/failures.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cli/parse_records.hpp"
 
 namespace {
 
@@ -167,24 +164,9 @@ struct Top {
   bool operator==(const Top&) const = default;
 };
 
-// What a program of its own writes to parse with such a grammar.
 cmdline::Result<Top> parse(std::vector<std::string_view> words) {
-  cmdline::ArenaStorage<cli::records::storage_bytes<Top>()> storage;
-  cmdline::Definition definition("tool", storage.bytes);
-  cli::records::declare_set<Top>(definition.root());
-  definition.root().help_on_empty();
-  auto matched =
-      cmdline::match(definition.root(), cmdline::WordList(std::span<const std::string_view>(words)),
-                     definition.arena());
-  if (!matched) {
-    return std::move(matched).error();
-  }
-  Top top;
-  if (auto failure = cli::records::fill_set({}, *matched.value(), top)) {
-    cmdline::render_failure(*failure, definition.root());
-    return std::move(*failure);
-  }
-  return top;
+  return cli::parse_records<Top>({.word = "tool"},
+                                 cmdline::WordList(std::span<const std::string_view>(words)));
 }
 
 struct Case {

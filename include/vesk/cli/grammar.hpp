@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "vesk/cli/commands.hpp"
+#include "vesk/cli/program.hpp"
 #include "vesk/cmdline/definition.hpp"
 
 namespace vesk::cli {
@@ -12,6 +13,11 @@ namespace vesk::cli {
 inline constexpr std::string_view program_word = "vesk";
 inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
 inline constexpr std::string_view program_version = "1.10.16";
+
+inline constexpr cmdline::Group cli_groups[] = {{.name = "Cli"}};
+// The top level `vesk`: the program the grammar's records are the subcommands of.
+inline constexpr Program vesk_program{
+    .word = program_word, .about = program_about, .version = program_version, .groups = cli_groups};
 
 // Arena storage (cmdline::ArenaStorage) that holds the whole vesk definition and one match
 // against it, so that neither touches the heap.

@@ -33,23 +33,36 @@ struct ParseOptions {
 // parse needs less than 16 KiB of it in all; the record, the failure and a long trailing list
 // take heap memory, and when that runs out the call throws std::bad_alloc, like the standard
 // containers it fills.
-VESK_API ParseResult parse_command_line(std::span<const std::string_view> words,
-                                        const ParseOptions& options = {});
-VESK_API ParseResult parse_command_line(std::span<const std::string> words,
-                                        const ParseOptions& options = {});
-VESK_API ParseResult parse_command_line(std::initializer_list<std::string_view> words,
-                                        const ParseOptions& options = {});
-VESK_API ParseResult parse_command_line(int argc, const char* const* argv,
-                                        const ParseOptions& options = {});
+//
+// After a successful parse `Cli::command` always holds a command: `vesk` given none answers
+// with its help, a failure of kind HelpOnMissingInput.
+[[nodiscard]] VESK_API ParseResult parse_command_line(std::span<const std::string_view> words,
+                                                      const ParseOptions& options = {});
+[[nodiscard]] VESK_API ParseResult parse_command_line(std::span<const std::string> words,
+                                                      const ParseOptions& options = {});
+[[nodiscard]] VESK_API ParseResult parse_command_line(std::initializer_list<std::string_view> words,
+                                                      const ParseOptions& options = {});
+[[nodiscard]] VESK_API ParseResult parse_command_line(int argc, const char* const* argv,
+                                                      const ParseOptions& options = {});
 
 #ifdef _WIN32
 // The words as Windows gives them to wmain, in UTF-16. Texts become UTF-8; a word with an
 // unpaired surrogate fails as a text value (ErrorKind::InvalidUtf8, saying so) but is kept, unit
 // for unit, as a path value, which is cut from the wide word and never converted.
-VESK_API ParseResult parse_command_line(std::span<const std::wstring_view> words,
-                                        const ParseOptions& options = {});
-VESK_API ParseResult parse_command_line(int argc, const wchar_t* const* argv,
-                                        const ParseOptions& options = {});
+[[nodiscard]] VESK_API ParseResult parse_command_line(std::span<const std::wstring_view> words,
+                                                      const ParseOptions& options = {});
+[[nodiscard]] VESK_API ParseResult parse_command_line(int argc, const wchar_t* const* argv,
+                                                      const ParseOptions& options = {});
 #endif
+
+// Gives a failure of the caller's own, found after a successful parse (such as "'--timeout' must
+// be at least 1"), the rendering of a parse failure against the subcommand that `parsed` is the
+// record of: "error: " and the message, the tip if any, that subcommand's usage line (`Usage:
+// vesk poll [OPTIONS] <ID>`) and the pointer to --help. The definition is not kept between
+// calls: it is built again here, and the subcommand is found in it by the command words of the
+// records `parsed` holds, level by level (`live`, then `start`). Make the failure with
+// cmdline::Failure's constructor; one already rendered is left as it is. run.hpp presents it.
+VESK_API void render_failure(cmdline::Failure& failure, const Commands& parsed,
+                             const ParseOptions& options = {});
 
 }  // namespace vesk::cli

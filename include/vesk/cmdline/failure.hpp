@@ -43,25 +43,25 @@ inline constexpr int failure = 2;
 inline constexpr int out_of_memory = 3;
 }  // namespace exit_status
 
-// A failure owns one buffer: before rendering it holds the message alone, after rendering the
-// whole text shown to the user with the message inside it (or, where the rendering broke the
-// message into lines, behind it). One allocation serves both. Failures
-// are made by the named constructors in failures.hpp, where all their wording lives, and
-// rendered once, by the engine, before they are handed out.
+// A failure keeps its message, its tip and the text shown to the user as three strings of their
+// own, so that each can be printed whole by any ordinary means (`c_str()`, a stream, a view).
+// Failures are made by the named constructors in failures.hpp, where all their wording lives,
+// and rendered once, by the engine, before they are handed out; a program's own failure can be
+// made with the constructor and rendered with `render_failure` (failures.hpp).
 class Failure {
  public:
   Failure(ErrorKind kind, std::string message, std::string tip = {})
-      : kind_(kind), text_(std::move(message)), tip_(std::move(tip)), message_size_(text_.size()) {}
+      : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
 
   ErrorKind kind() const { return kind_; }
-  std::string_view message() const {
-    return std::string_view(text_).substr(message_begin_, message_size_);
-  }
-  // A hint shown below the message, such as the similar word that was probably meant.
-  std::string_view tip() const { return tip_; }
+  const std::string& message() const { return message_; }
+  // A hint shown below the message, such as the similar word that was probably meant; empty
+  // when there is none.
+  const std::string& tip() const { return tip_; }
   bool is_rendered() const { return rendered_; }
-  // The text for the user, ending in a newline. Before rendering, the bare message.
-  std::string_view rendered() const { return std::string_view(text_).substr(0, rendered_size_); }
+  // The text for the user: after rendering the whole of it, ending in a newline; before
+  // rendering, the bare message.
+  const std::string& rendered() const { return rendered_ ? text_ : message_; }
 
   // Help and version are answers the user asked for: they belong on standard output and end
   // the program successfully. Everything else, including help shown because nothing was given,
@@ -72,7 +72,7 @@ class Failure {
   int exit_code() const { return is_answer() ? exit_status::success : exit_status::failure; }
 
   friend bool operator==(const Failure& a, const Failure& b) {
-    return a.kind_ == b.kind_ && a.message() == b.message();
+    return a.kind_ == b.kind_ && a.message_ == b.message_;
   }
 
  private:
@@ -80,12 +80,9 @@ class Failure {
   friend struct FailureRendering;
 
   ErrorKind kind_;
-  std::string text_;
+  std::string message_;
   std::string tip_;
-  std::size_t message_begin_ = 0;
-  std::size_t message_size_;
-  // The whole buffer unless the message is kept behind the rendering.
-  std::size_t rendered_size_ = std::string::npos;
+  std::string text_;
   bool rendered_ = false;
 };
 
@@ -95,8 +92,11 @@ constexpr bool is_informational(ErrorKind kind) {
          kind == ErrorKind::HelpOnMissingInput;
 }
 
+// A value or the failure that stands in its place. Asking for the side a result does not hold
+// (`value()`, `*` or `->` on a failure, `error()` on a value) is a mistake of the caller and
+// throws std::bad_variant_access; test the result (`if (result)`, `has_value()`) first.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value)
       : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit on purpose
@@ -108,6 +108,9 @@ class Result {
   T& value() & { return std::get<0>(state_); }
   const T& value() const& { return std::get<0>(state_); }
   T&& value() && { return std::get<0>(std::move(state_)); }
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T&& operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
