@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -148,6 +149,58 @@ TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
   EXPECT_EQ(from_strings.value(), from_views.value());
   EXPECT_EQ(from_list.value(), from_views.value());
   EXPECT_EQ(from_argv.value(), from_views.value());
+}
+
+// Message, tip and rendering are each a string of their own: printed through `c_str()` or
+// `data()` they end where they should, whether or not the rendering was fitted to a width.
+TEST(ParseEntry, EveryTextOfAFailurePrintsWholeAndAlone) {
+  const std::vector<std::pair<Words, std::size_t>> cases = {
+      {{"vesk", "sned", "target"}, 0},
+      {{"vesk", "poll", "me", "--timeout", "-5", "--and-a-long-tail-of-words"}, 24},
+      {{"vesk", "send", "--help"}, 30},
+      {{"vesk", "--version"}, 0},
+  };
+  for (const auto& [words, width] : cases) {
+    SCOPED_TRACE(support::shown(words));
+    const ParseResult result = parse_command_line(words, ParseOptions{.width = width});
+    ASSERT_FALSE(result);
+    const ParseFailure& failure = result.error();
+    for (const std::string_view text : {failure.message(), failure.tip(), failure.rendered()}) {
+      EXPECT_EQ(std::strlen(text.data()), text.size());
+    }
+    EXPECT_TRUE(failure.rendered().ends_with('\n'));
+  }
+  // Fitted to a width, a long message is broken in the rendering but kept whole as the message.
+  const ParseResult fitted = parse_command_line({"vesk", "send", "--reply-to"}, {.width = 20});
+  ASSERT_FALSE(fitted);
+  EXPECT_EQ(fitted.error().message(),
+            parse_command_line({"vesk", "send", "--reply-to"}).error().message());
+}
+
+// A failure of the caller's own, found after a successful parse, is shown against the
+// subcommand of the record, however deep.
+TEST(ParseEntry, OwnFailureRendersAgainstTheMatchedSubcommand) {
+  struct Case {
+    Words words;
+    std::string_view usage;
+  };
+  const Case cases[] = {
+      {{"vesk", "poll", "me", "--timeout", "0"}, "Usage: vesk poll [OPTIONS] <ID> [MODE]\n"},
+      {{"vesk", "ask", "t", "f"}, "Usage: vesk ring <TARGET> [FROM]\n"},
+      {{"vesk", "live", "start", "w"}, "Usage: vesk live start [OPTIONS] <ID>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(support::shown(c.words));
+    const ParseResult parsed = parse_command_line(c.words);
+    ASSERT_TRUE(parsed) << parsed.error().rendered();
+    cmdline::Failure failure(ErrorKind::InvalidValue, "'--timeout' must be at least 1");
+    render_failure(failure, *parsed->command);
+    EXPECT_EQ(failure.kind(), ErrorKind::InvalidValue);
+    EXPECT_EQ(failure.message(), "'--timeout' must be at least 1");
+    EXPECT_EQ(failure.rendered(), "error: '--timeout' must be at least 1\n\n" +
+                                      std::string(c.usage) +
+                                      "\nFor more information, try '--help'.\n");
+  }
 }
 
 }  // namespace

@@ -216,4 +216,16 @@ TEST(RecordGrammar, NewValueTypeRefusesWithItsOwnReasonAndNestedLevelsAskForHelp
                                            "admin timers <COMMAND>\n"));
 }
 
+// A failure the program finds itself, after the parse, is shown against the subcommand of the
+// record, three levels down.
+TEST(RecordGrammar, OwnFailureRendersAgainstTheSubcommandOfTheRecord) {
+  const auto parsed = parse({"tool", "admin", "timers", "start", "tea", "0s"});
+  ASSERT_TRUE(parsed) << parsed.error().rendered();
+  cmdline::Failure failure(cmdline::ErrorKind::InvalidValue, "a timer needs at least 1s");
+  cli::render_failure(failure, {.word = "tool"}, *parsed);
+  EXPECT_EQ(failure.rendered(),
+            "error: a timer needs at least 1s\n\nUsage: tool admin timers start [OPTIONS] <NAME> "
+            "<AFTER>\n\nFor more information, try '--help'.\n");
+}
+
 }  // namespace

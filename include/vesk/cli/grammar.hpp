@@ -7,12 +7,13 @@
 #include "vesk/cli/commands.hpp"
 #include "vesk/cli/program.hpp"
 #include "vesk/cmdline/definition.hpp"
+#include "vesk/version.hpp"
 
 namespace vesk::cli {
 
 inline constexpr std::string_view program_word = "vesk";
 inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
-inline constexpr std::string_view program_version = "1.10.16";
+inline constexpr std::string_view program_version = version_text;
 
 inline constexpr cmdline::Group cli_groups[] = {{.name = "Cli"}};
 // The top level `vesk`: the program the grammar's records are the subcommands of.

@@ -1,0 +1,23 @@
+# Runs the command after `-P this-file` and checks its exit status (STATUS) and that its
+# standard output and error, together, match the regular expression EXPECTED.
+set(command "")
+set(seen_script FALSE)
+foreach(index RANGE ${CMAKE_ARGC})
+  if(seen_script AND DEFINED CMAKE_ARGV${index})
+    list(APPEND command "${CMAKE_ARGV${index}}")
+  elseif("${CMAKE_ARGV${index}}" STREQUAL "-P")
+    math(EXPR script_index "${index} + 1")
+    set(skip_to ${script_index})
+  endif()
+  if(DEFINED skip_to AND index EQUAL skip_to)
+    set(seen_script TRUE)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, not ${STATUS}; output:\n${output}")
+endif()
+if(NOT output MATCHES "${EXPECTED}")
+  message(FATAL_ERROR "the output does not match '${EXPECTED}':\n${output}")
+endif()
