@@ -1,12 +1,38 @@
 #include "cmdline/layout.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "cmdline/text.hpp"
 
 namespace vesk::cmdline::layout {
 namespace {
 
-constexpr bool is_continuation_byte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+struct ColumnsOfRange {
+  char32_t first;
+  char32_t last;
+  std::uint8_t columns;
+};
+
+constexpr ColumnsOfRange kOtherThanOneColumn[] = {
+#include "cmdline/unicode_width.inc"
+};
+
+// A regenerated table that is unsorted or overlapping would silently break the binary search.
+static_assert(std::adjacent_find(std::begin(kOtherThanOneColumn), std::end(kOtherThanOneColumn),
+                                 [](const ColumnsOfRange& a, const ColumnsOfRange& b) {
+                                   return b.first <= a.last;
+                                 }) == std::end(kOtherThanOneColumn));
+
+std::size_t columns_of(char32_t code_point) {
+  const auto* after = std::upper_bound(
+      std::begin(kOtherThanOneColumn), std::end(kOtherThanOneColumn), code_point,
+      [](char32_t value, const ColumnsOfRange& range) { return value < range.first; });
+  if (after == std::begin(kOtherThanOneColumn) || code_point > std::prev(after)->last) {
+    return 1;
+  }
+  return std::prev(after)->columns;
 }
 
 // One line of the text, without newlines.
@@ -41,8 +67,23 @@ void append_wrapped_line(std::string& out, std::string_view line, std::size_t wi
 }  // namespace
 
 std::size_t columns(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char byte) { return !is_continuation_byte(byte); }));
+  if (text::is_ascii(text)) {
+    return text.size();
+  }
+  std::size_t total = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = text::utf8_sequence_length(text, at);
+    // A byte that is not UTF-8 is shown escaped, one column a character of the escape; the
+    // texts laid out here hold none but by mistake.
+    if (length == 0) {
+      ++total;
+      ++at;
+      continue;
+    }
+    total += columns_of(text::decode_utf8(text, at, length));
+    at += length;
+  }
+  return total;
 }
 
 void append_wrapped(std::string& out, std::string_view text, std::size_t width, std::size_t column,

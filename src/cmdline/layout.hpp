@@ -9,8 +9,8 @@
 // Fitting texts for a person to the columns of a terminal.
 namespace vesk::cmdline::layout {
 
-// The columns a text takes on a terminal, counted as one per character (code point), not per
-// byte.
+// The columns a text takes on a terminal: two for an East Asian wide or fullwidth character,
+// none for a combining mark or a zero-width character, one for any other character.
 VESK_INTERNAL_API std::size_t columns(std::string_view text);
 
 // Appends `text` to `out`, whose last line already takes `column` columns, breaking lines at

@@ -41,6 +41,16 @@ constexpr WrapCase kWrapCases[] = {
      "\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x80\x8B\xE2\x80\x8B \xF0\x9F\x98\x80", 6, 0,
      "\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x80\x8B\xE2\x80\x8B\n\xF0\x9F\x98\x80"},
     {"a line exactly the width is kept", "", "abc def", 7, 0, "abc def"},
+    {"wide characters take two columns", "", "\xE6\xBC\xA2\xE5\xAD\x97 \xE6\xBC\xA2\xE5\xAD\x97", 8,
+     0, "\xE6\xBC\xA2\xE5\xAD\x97\n\xE6\xBC\xA2\xE5\xAD\x97"},
+    {"combining marks take none", "",
+     "e\xCC\x81"
+     "e\xCC\x81 e\xCC\x81"
+     "e\xCC\x81",
+     5, 0,
+     "e\xCC\x81"
+     "e\xCC\x81 e\xCC\x81"
+     "e\xCC\x81"},
 };
 
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
@@ -54,10 +64,32 @@ TEST_P(WrapTest, LaysOutTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, WrapTest, ::testing::ValuesIn(kWrapCases));
 
-TEST(Columns, CountsCharactersNotBytes) {
-  EXPECT_EQ(columns(""), 0U);
-  EXPECT_EQ(columns("--all"), 5U);
-  EXPECT_EQ(columns("caf\xC3\xA9 \xF0\x9F\x98\x80"), 6U);
+// What a terminal shows: a wide or fullwidth character takes two columns, a combining mark or a
+// zero-width character none, whatever the bytes.
+TEST(Columns, CountsTheColumnsATerminalShows) {
+  struct Case {
+    std::string_view text;
+    std::size_t columns;
+  };
+  constexpr Case cases[] = {
+      {"", 0},
+      {"--all", 5},
+      {"caf\xC3\xA9", 4},               // precomposed
+      {"cafe\xCC\x81", 4},              // e and a combining acute accent
+      {"\xE6\xBC\xA2\xE5\xAD\x97", 4},  // two CJK ideographs
+      {"\xEF\xBC\xA1", 2},              // a fullwidth A
+      {"\xED\x95\x9C\xEA\xB8\x80", 4},  // two Hangul syllables
+      {"a\xE2\x80\x8B"
+       "b",
+       2},                      // a zero-width space
+      {"\xF0\x9F\x98\x80", 2},  // an emoji
+      {"\xF0\xA0\x80\x80", 2},  // an ideograph beyond the BMP
+      {"\xC2\xAD", 1},          // the soft hyphen is drawn
+      {"\xFF", 1},              // a byte that is not UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(columns(c.text), c.columns) << c.text;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,26 @@ namespace {
 
 constexpr std::size_t kWidths[] = {40, 57, 80, 120, 200};
 
+// Spelled as UTF-8 bytes so that the source compiles the same everywhere: words of two CJK
+// ideographs, two Hangul syllables and two fullwidth letters, and words of `o` and `u` with
+// combining accents.
+constexpr const char* kWideWords =
+    "\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97 "
+    "\xED\x95\x9C\xEA\xB8\x80\xED\x95\x9C\xEA\xB8\x80 \xEF\xBC\xA1\xEF\xBC\xA2 "
+    "\xE6\xBC\xA2\xE5\xAD\x97 "
+    "\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97 "
+    "\xED\x95\x9C\xEA\xB8\x80 \xEF\xBC\xA1\xEF\xBC\xA2\xEF\xBC\xA1\xEF\xBC\xA2 "
+    "\xE6\xBC\xA2\xE5\xAD\x97\xED\x95\x9C\xEA\xB8\x80 \xE6\xBC\xA2\xE5\xAD\x97 "
+    "\xED\x95\x9C\xEA\xB8\x80\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97 "
+    "\xEF\xBC\xA1\xEF\xBC\xA2\xE6\xBC\xA2\xE5\xAD\x97";
+constexpr const char* kCombiningWords =
+    "o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 "
+    "o\xCC\x81u\xCC\x80 o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 "
+    "o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 "
+    "o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 "
+    "o\xCC\x81u\xCC\x80 o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80 "
+    "o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80o\xCC\x81u\xCC\x80";
+
 std::string rendered(const std::vector<std::string>& words, std::size_t width) {
   const ParseResult result = parse_command_line(std::span(words), ParseOptions{.width = width});
   return result ? std::string() : std::string(result.error().rendered());
@@ -64,6 +84,10 @@ std::vector<std::vector<std::string>> command_lines() {
       {"vesk", "_psyche-wrapper", "id"},
       {"vesk", "new-alarm", "id", "1h", "--message-file="},
       {"vesk", "live", "start", "id", "--period", "-1"},
+      // Words quoted back at the user: CJK ideographs, Hangul and fullwidth letters take two
+      // columns each, combining accents none.
+      {"vesk", "send", "t", "f", kWideWords},
+      {"vesk", "send", "t", "f", kCombiningWords},
   };
   for (const std::string& word : listed_commands(rendered({"vesk", "--help"}, 0))) {
     lines.push_back({"vesk", "help", word});
@@ -74,11 +98,23 @@ std::vector<std::vector<std::string>> command_lines() {
   return lines;
 }
 
-// A terminal shows a character in a column, whatever its bytes.
+// The columns a terminal gives the characters of these tests: two for the CJK ideographs,
+// Hangul syllables and fullwidth forms, none for the combining accents, one for the rest.
 std::size_t columns(std::string_view line) {
   std::size_t count = 0;
-  for (const char byte : line) {
-    count += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code_point = length == 1 ? lead : lead & (0x3FU >> (length - 1));
+    for (std::size_t i = 1; i < length && at + i < line.size(); ++i) {
+      code_point = (code_point << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3FU);
+    }
+    const bool wide = (code_point >= 0x4E00 && code_point <= 0x9FFF) ||
+                      (code_point >= 0xAC00 && code_point <= 0xD7A3) ||
+                      (code_point >= 0xFF01 && code_point <= 0xFF60);
+    const bool combining = code_point >= 0x0300 && code_point <= 0x036F;
+    count += combining ? 0 : wide ? 2 : 1;
+    at += length;
   }
   return count;
 }

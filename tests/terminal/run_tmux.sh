@@ -11,6 +11,8 @@ vesk=$1 cases=$2 golden=$3 cli_golden=$4
 shift 4
 
 command -v tmux >/dev/null || { echo "FAIL: tmux is not installed (Debian package tmux)"; exit 1; }
+# Wide and combining characters are shown, and their columns counted, as in a UTF-8 terminal.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 socket=$work/tmux.socket
@@ -33,7 +35,7 @@ fail() {
 run_in_pane() {
   local width=$1 command_line=$2 out=$3
   local session="pane$RANDOM$RANDOM"
-  tmux -S "$socket" -f "$work/tmux.conf" new-session -d -s "$session" -x "$width" -y 50 \
+  tmux -u -S "$socket" -f "$work/tmux.conf" new-session -d -s "$session" -x "$width" -y 50 \
     "$command_line; echo \$? >'$out.status'; tmux -S '$socket' wait-for -S '$session'; sleep 600"
   if ! timeout 30 tmux -S "$socket" wait-for "$session"; then
     fail "$command_line did not finish in a pane of $width columns"
@@ -51,7 +53,8 @@ while IFS='|' read -r name status words; do
     run_in_pane "$width" "'$vesk' $words" "$out" || continue
     [[ $(cat "$out.status") == "$status" ]] ||
       fail "vesk $words at $width columns: exit status $(cat "$out.status"), expected $status"
-    if awk -v width="$width" 'length($0) > width { exit 1 }' "$out"; then :; else
+    # wc -L counts the columns each character takes on a terminal.
+    if (($(wc -L <"$out") <= width)); then :; else
       fail "vesk $words at $width columns: a line is longer than the width"
     fi
     expected=$golden/$width/$name.txt

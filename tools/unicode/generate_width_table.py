@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Writes src/cmdline/unicode_width.inc from the Unicode Character Database.
+
+Help and errors are fitted to a terminal by the columns their text takes there:
+two for East Asian wide and fullwidth characters, none for combining marks and
+zero-width characters, one for everything else. The table lists the code points
+that take other than one column as sorted, merged, inclusive [first, last]
+ranges with their columns, so that the C++ side can answer with a binary search.
+
+Usage:
+    python3 tools/unicode/generate_width_table.py \
+        [--unicode-dir /usr/share/unicode] [--unicode-version 15.0.0] \
+        [--output src/cmdline/unicode_width.inc]
+
+Debian's `unicode-data` package provides /usr/share/unicode with UnicodeData.txt
+and EastAsianWidth.txt. Without --unicode-version the version is read from the
+ReadMe.txt there.
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+SCRIPT = pathlib.PurePosixPath("tools/unicode/generate_width_table.py")
+REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
+DEFAULT_UNICODE_DIR = pathlib.Path("/usr/share/unicode")
+DEFAULT_OUTPUT = REPO_ROOT / "src" / "cmdline" / "unicode_width.inc"
+
+MAX_CODE_POINT = 0x10FFFF
+# Marks drawn over the character before them, and format characters that draw nothing.
+ZERO_WIDTH_CATEGORIES = {"Mn", "Me", "Cf"}
+# The soft hyphen is a format character that terminals draw as a hyphen.
+SOFT_HYPHEN = 0xAD
+# Hangul vowels and final consonants that join the syllable before them, and the zero width
+# space, which is a separator by category but draws nothing.
+ZERO_WIDTH_RANGES = [(0x1160, 0x11FF), (0xD7B0, 0xD7FF), (0x200B, 0x200B)]
+WIDE_CLASSES = {"W", "F"}
+
+
+def ranges_in(field: str) -> tuple[int, int]:
+    first, _, last = field.strip().partition("..")
+    return int(first, 16), int(last or first, 16)
+
+
+def read_wide(east_asian_width: pathlib.Path, columns: bytearray) -> None:
+    # Unlisted code points take the class of the @missing line that covers them: the blocks
+    # reserved for ideographs are wide even where nothing is assigned yet.
+    missing_line = re.compile(r"#\s*@missing:\s*([0-9A-F.]+)\s*;\s*(\w+)")
+    listed = []
+    with east_asian_width.open(encoding="utf-8") as lines:
+        for line in lines:
+            match = missing_line.match(line)
+            if match:
+                first, last = ranges_in(match.group(1))
+                if match.group(2) in WIDE_CLASSES:
+                    columns[first : last + 1] = b"\x02" * (last + 1 - first)
+                continue
+            data = line.split("#", 1)[0].strip()
+            if data:
+                field, width_class = (part.strip() for part in data.split(";"))
+                listed.append((ranges_in(field), width_class))
+    for (first, last), width_class in listed:
+        width = 2 if width_class in WIDE_CLASSES else 1
+        columns[first : last + 1] = bytes([width]) * (last + 1 - first)
+
+
+def read_zero_width(unicode_data: pathlib.Path, columns: bytearray) -> None:
+    pending_first = None
+    with unicode_data.open(encoding="utf-8") as lines:
+        for number, line in enumerate(lines, start=1):
+            fields = line.rstrip("\n").split(";")
+            if len(fields) != 15:
+                sys.exit(f"{unicode_data}:{number}: expected 15 fields, got {len(fields)}")
+            code_point = int(fields[0], 16)
+            name, category = fields[1], fields[2]
+            if name.endswith(", First>"):
+                pending_first = code_point
+                continue
+            first = code_point
+            if name.endswith(", Last>"):
+                first, pending_first = pending_first, None
+            if category in ZERO_WIDTH_CATEGORIES and first != SOFT_HYPHEN:
+                columns[first : code_point + 1] = b"\x00" * (code_point + 1 - first)
+    for first, last in ZERO_WIDTH_RANGES:
+        columns[first : last + 1] = b"\x00" * (last + 1 - first)
+
+
+def other_than_one(columns: bytearray) -> list[tuple[int, int, int]]:
+    ranges = []
+    first = 0
+    for code_point in range(1, MAX_CODE_POINT + 2):
+        if code_point > MAX_CODE_POINT or columns[code_point] != columns[first]:
+            if columns[first] != 1:
+                ranges.append((first, code_point - 1, columns[first]))
+            first = code_point
+    return ranges
+
+
+def detect_version(unicode_dir: pathlib.Path) -> str:
+    readme = unicode_dir / "ReadMe.txt"
+    try:
+        text = readme.read_text(encoding="utf-8")
+    except OSError as error:
+        sys.exit(f"cannot detect the Unicode version ({error}); pass --unicode-version")
+    match = re.search(r"Version (\d+\.\d+\.\d+) of the Unicode Standard", text)
+    if match is None:
+        sys.exit(f"{readme}: no Unicode version found; pass --unicode-version")
+    return match.group(1)
+
+
+def render(ranges: list[tuple[int, int, int]], version: str) -> str:
+    lines = [
+        f"// Generated by {SCRIPT} from UnicodeData.txt and EastAsianWidth.txt of Unicode {version}.",
+        f"// Do not edit; regenerate with: python3 {SCRIPT}",
+        "//",
+        "// Sorted, merged, inclusive [first, last] ranges of the code points that take other than",
+        "// one column on a terminal, with their columns: 0 for Mn, Me and Cf but the soft hyphen,",
+        "// Hangul medial vowels and final consonants and U+200B; 2 for East Asian Width W and F.",
+        f"// {len(ranges)} ranges.",
+    ]
+    lines += [f"{{0x{first:04X}, 0x{last:04X}, {width}}}," for first, last, width in ranges]
+    return "\n".join(lines) + "\n"
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--unicode-dir", type=pathlib.Path, default=DEFAULT_UNICODE_DIR)
+    parser.add_argument("--unicode-version", help="default: read from ReadMe.txt there")
+    parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
+    args = parser.parse_args()
+
+    version = args.unicode_version or detect_version(args.unicode_dir)
+    columns = bytearray(b"\x01" * (MAX_CODE_POINT + 1))
+    read_wide(args.unicode_dir / "EastAsianWidth.txt", columns)
+    read_zero_width(args.unicode_dir / "UnicodeData.txt", columns)
+    ranges = other_than_one(columns)
+    with args.output.open("w", encoding="utf-8", newline="\n") as output:
+        output.write(render(ranges, version))
+    print(f"wrote {len(ranges)} ranges (Unicode {version}) to {args.output}")
+
+
+if __name__ == "__main__":
+    main()
