@@ -16,6 +16,7 @@
 #include "record_buffers.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
+#include "vesk/cli/record_set.hpp"
 #include "vesk/cmdline/definition.hpp"
 
 namespace vesk::bench {
@@ -96,7 +97,7 @@ void parse_batch(benchmark::State& state, const std::vector<Words>& lines,
 }
 
 void build_definition() {
-  cmdline::ArenaStorage<cli::grammar_storage_bytes> storage;
+  cmdline::ArenaStorage<cli::records::storage_bytes<cli::Commands>()> storage;
   cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   benchmark::DoNotOptimize(definition.root().first_subcommand());

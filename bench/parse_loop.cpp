@@ -15,6 +15,7 @@
 #include "bench_lines.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
+#include "vesk/cli/record_set.hpp"
 #include "vesk/cmdline/definition.hpp"
 
 namespace vesk::bench {
@@ -62,7 +63,7 @@ std::vector<Words> lines_named(std::string_view what) {
 }
 
 [[gnu::noinline]] bool build_definition_once() {
-  cmdline::ArenaStorage<cli::grammar_storage_bytes> storage;
+  cmdline::ArenaStorage<cli::records::storage_bytes<cli::Commands>()> storage;
   cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   return definition.root().has_subcommands();

@@ -2,10 +2,13 @@
 
 #include "vesk/export.hpp"
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +22,11 @@ namespace vesk::cli {
 
 using OptionalText = std::optional<std::string>;
 using OptionalNumber = std::optional<std::uint64_t>;
+
+// A record of the set `Set`, or a variant of them: what a set is made from.
+template <class Alternative, class Set>
+concept RecordOf = !std::same_as<std::remove_cvref_t<Alternative>, Set> &&
+                   std::constructible_from<typename Set::Variant, Alternative&&>;
 
 struct LiveCommands {
   struct Start {
@@ -235,11 +243,24 @@ struct LiveCommands {
                                Signoff, AmendSignoff, Fork, PickSpec>;
   Variant value;
 
+  // Every special member is compiled once, in the library: a program that only receives and
+  // visits a record does not instantiate them for every alternative.
+  VESK_API LiveCommands();
+  // From one of the records, or a variant of them, as `LiveCommands{LiveCommands::...{...}}`.
+  template <RecordOf<LiveCommands> Alternative>
+  LiveCommands(Alternative&& alternative)  // NOLINT(google-explicit-constructor): as an aggregate
+      : value(std::forward<Alternative>(alternative)) {}
+  VESK_API LiveCommands(const LiveCommands& other);
+  VESK_API LiveCommands(LiveCommands&& other) noexcept;
+  VESK_API LiveCommands& operator=(const LiveCommands& other);
+  VESK_API LiveCommands& operator=(LiveCommands&& other) noexcept;
+  VESK_API ~LiveCommands();
+
   template <class Record>
   const Record* get_if() const {
     return std::get_if<Record>(&value);
   }
-  bool operator==(const LiveCommands&) const = default;
+  VESK_API bool operator==(const LiveCommands& other) const;
 };
 
 struct Commands {
@@ -672,11 +693,24 @@ struct Commands {
                                TouchWrapper, HookCheck, HookIdle, HookPrompt, Doctor, EchoCommune>;
   Variant value;
 
+  // Every special member is compiled once, in the library: a program that only receives and
+  // visits a record does not instantiate them for every alternative.
+  VESK_API Commands();
+  // From one of the records, or a variant of them, as `Commands{Commands::...{...}}`.
+  template <RecordOf<Commands> Alternative>
+  Commands(Alternative&& alternative)  // NOLINT(google-explicit-constructor): as an aggregate
+      : value(std::forward<Alternative>(alternative)) {}
+  VESK_API Commands(const Commands& other);
+  VESK_API Commands(Commands&& other) noexcept;
+  VESK_API Commands& operator=(const Commands& other);
+  VESK_API Commands& operator=(Commands&& other) noexcept;
+  VESK_API ~Commands();
+
   template <class Record>
   const Record* get_if() const {
     return std::get_if<Record>(&value);
   }
-  bool operator==(const Commands&) const = default;
+  VESK_API bool operator==(const Commands& other) const;
 };
 
 struct Cli {

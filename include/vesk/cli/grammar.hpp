@@ -20,10 +20,6 @@ inline constexpr cmdline::Group cli_groups[] = {{.name = "Cli"}};
 inline constexpr Program vesk_program{
     .word = program_word, .about = program_about, .version = program_version, .groups = cli_groups};
 
-// Arena storage (cmdline::ArenaStorage) that holds the whole vesk definition and one match
-// against it, so that neither touches the heap.
-inline constexpr std::size_t grammar_storage_bytes = records::storage_bytes<Commands>();
-
 // Gives the top-level command `vesk` its settings and all its subcommands.
 VESK_API void declare_top_level(cmdline::Command& vesk);
 
