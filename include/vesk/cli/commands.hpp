@@ -18,6 +18,9 @@
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
 // field. The declaration order of the alternatives is the order of the subcommands.
+//
+// Each `declaration()` is a template (of nothing), so that it is compiled where a grammar is
+// declared, in the library, and not in every program that includes the records to receive one.
 namespace vesk::cli {
 
 using OptionalText = std::optional<std::string>;
@@ -33,6 +36,7 @@ struct LiveCommands {
     std::string id;
     OptionalNumber period;
     bool operator==(const Start&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"start", "Start", "Start a live agent"}, positional<"id">(&Start::id),
@@ -44,6 +48,7 @@ struct LiveCommands {
     OptionalText id;
     bool all = false;
     bool operator==(const Stop&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"stop", "Stop", "Stop a live agent or all live agents"},
@@ -56,6 +61,7 @@ struct LiveCommands {
     bool offline = false;
     bool here = false;
     bool operator==(const List&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -76,6 +82,7 @@ struct LiveCommands {
   struct Commune {
     OptionalText self_id;
     bool operator==(const Commune&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -87,6 +94,7 @@ struct LiveCommands {
   struct PulseWait {
     std::uint64_t seconds = 0;
     bool operator==(const PulseWait&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"pulse-wait", "PulseWait", "Wait for a pulse"},
@@ -96,6 +104,7 @@ struct LiveCommands {
 
   struct ListPsyches {
     bool operator==(const ListPsyches&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"list-psyches", "ListPsyches", "List psyche processes"});
@@ -106,6 +115,7 @@ struct LiveCommands {
     std::string self_id;
     TextList summary;
     bool operator==(const ContextSave&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"context-save", "ContextSave", "Save context for a live agent"},
@@ -117,6 +127,7 @@ struct LiveCommands {
   struct PsycheDownload {
     OptionalText self_id;
     bool operator==(const PsycheDownload&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"psyche-download", "PsycheDownload", "Download psyche state"},
@@ -127,6 +138,7 @@ struct LiveCommands {
   struct ClearPsyche {
     OptionalText self_id;
     bool operator==(const ClearPsyche&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"clear-psyche", "ClearPsyche", "Clear psyche state"},
@@ -138,6 +150,7 @@ struct LiveCommands {
     std::string self_id;
     std::string project;
     bool operator==(const SuppressDrift&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -153,6 +166,7 @@ struct LiveCommands {
     std::string id;
     OptionalNumber period;
     bool operator==(const Revive&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"revive", "Revive", "Revive a live agent"}, positional<"id">(&Revive::id),
@@ -163,6 +177,7 @@ struct LiveCommands {
   struct BootSpine {
     std::string id;
     bool operator==(const BootSpine&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"boot-spine", "BootSpine", "Start the Spine supervisor"},
@@ -175,6 +190,7 @@ struct LiveCommands {
     OptionalText has_psyche;
     OptionalText message;
     bool operator==(const Signoff&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -190,6 +206,7 @@ struct LiveCommands {
     std::string self_id;
     TextList message;
     bool operator==(const AmendSignoff&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"amend-signoff", "AmendSignoff",
@@ -204,6 +221,7 @@ struct LiveCommands {
     std::string new_id;
     OptionalNumber period;
     bool operator==(const Fork&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -223,6 +241,7 @@ struct LiveCommands {
   struct PickSpec {
     OptionalText resolve;
     bool operator==(const PickSpec&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -268,6 +287,7 @@ struct Commands {
     std::string id;
     std::string mode;
     bool operator==(const Setup&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"setup", "Setup", "Register a perch (listener inbox)"},
@@ -287,6 +307,7 @@ struct Commands {
     OptionalNumber pulse_interval;
     bool once = false;
     bool operator==(const Poll&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -317,6 +338,7 @@ struct Commands {
     OptionalText reply_to;
     bool deferred = false;
     bool operator==(const Send&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -336,6 +358,7 @@ struct Commands {
     std::string target;
     OptionalText from;
     bool operator==(const Ring&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "ring",
@@ -351,6 +374,7 @@ struct Commands {
     bool offline = false;
     bool here = false;
     bool operator==(const List&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -370,6 +394,7 @@ struct Commands {
 
   struct Whoami {
     bool operator==(const Whoami&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"whoami", "Whoami", "Identify which active perch belongs to this session"});
@@ -380,6 +405,7 @@ struct Commands {
     OptionalText id;
     bool all = false;
     bool operator==(const Stop&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"stop", "Stop", "Stop a perch or all perches"}, positional<"id">(&Stop::id),
@@ -390,6 +416,7 @@ struct Commands {
   struct CleanupSession {
     OptionalText session_id;
     bool operator==(const CleanupSession&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"cleanup-session", "CleanupSession", "Clean up a session"},
@@ -399,6 +426,7 @@ struct Commands {
 
   struct QorSetup {
     bool operator==(const QorSetup&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"qor-setup", "QorSetup", "Set up QOR workflow"});
@@ -408,6 +436,7 @@ struct Commands {
   struct Reboot {
     OptionalText id;
     bool operator==(const Reboot&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"reboot", "Reboot", "Reboot an agent"}, positional<"id">(&Reboot::id));
@@ -418,6 +447,7 @@ struct Commands {
     std::string id;
     OptionalText has_psyche;
     bool operator==(const Signoff&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "signoff",
@@ -433,6 +463,7 @@ struct Commands {
     std::string id;
     OptionalText has_psyche;
     bool operator==(const Stash&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "stash",
@@ -447,6 +478,7 @@ struct Commands {
     std::string sender;
     OptionalText my_id;
     bool operator==(const Reply&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "reply",
@@ -459,6 +491,7 @@ struct Commands {
 
   struct SessionResume {
     bool operator==(const SessionResume&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"session-resume", "SessionResume", "Resume a session"});
@@ -467,6 +500,7 @@ struct Commands {
 
   struct PluginSessionStart {
     bool operator==(const PluginSessionStart&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"plugin-session-start", "PluginSessionStart",
@@ -477,6 +511,7 @@ struct Commands {
   struct Live {
     LiveCommands command;
     bool operator==(const Live&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return declare::command({"live", "Live", "Live agent subcommands"},
@@ -490,6 +525,7 @@ struct Commands {
     std::optional<std::filesystem::path> message_file;
     TextList message;
     bool operator==(const NewAlarm&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -509,6 +545,7 @@ struct Commands {
   struct VersionRemind {
     std::string old;
     bool operator==(const VersionRemind&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
@@ -530,6 +567,7 @@ struct Commands {
 
   struct HookSubagentStart {
     bool operator==(const HookSubagentStart&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "hook-subagent-start",
@@ -541,6 +579,7 @@ struct Commands {
 
   struct HookSubagentStop {
     bool operator==(const HookSubagentStop&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "hook-subagent-stop",
@@ -553,6 +592,7 @@ struct Commands {
   struct ListWorking {
     OptionalText self_id;
     bool operator==(const ListWorking&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"list-working", "ListWorking", "List active working perches"},
@@ -566,6 +606,7 @@ struct Commands {
     std::uint32_t gen = 0;
     std::string session_name;
     bool operator==(const PsycheWrapper&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "_psyche-wrapper",
@@ -583,6 +624,7 @@ struct Commands {
     std::string spine_id;
     std::string touch_id;
     bool operator==(const SpineWrapper&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "_spine-wrapper",
@@ -598,6 +640,7 @@ struct Commands {
     std::string spine_id;
     std::string touch_id;
     bool operator==(const TouchWrapper&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "_touch-wrapper",
@@ -611,6 +654,7 @@ struct Commands {
 
   struct HookCheck {
     bool operator==(const HookCheck&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "hook-check",
@@ -622,6 +666,7 @@ struct Commands {
 
   struct HookIdle {
     bool operator==(const HookIdle&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "hook-idle",
@@ -633,6 +678,7 @@ struct Commands {
 
   struct HookPrompt {
     bool operator==(const HookPrompt&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({.word = "hook-prompt",
@@ -645,6 +691,7 @@ struct Commands {
   struct Doctor {
     bool fix = false;
     bool operator==(const Doctor&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command({"doctor", "Doctor", "Run diagnostic checks on vesk/tarq health"},
@@ -660,6 +707,7 @@ struct Commands {
     std::string self_id;
     std::string psyche_id;
     bool operator==(const EchoCommune&) const = default;
+    template <class = void>
     static constexpr auto declaration() {
       using namespace declare;
       return command(
