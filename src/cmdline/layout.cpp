@@ -1,4 +1,4 @@
-#include "cmdline/layout.hpp"
+#include "layout.hpp"
 
 #include <algorithm>
 
