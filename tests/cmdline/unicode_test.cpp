@@ -40,7 +40,8 @@ TEST(DecodeUtf8, KeepsToTheWellFormedSequencesAtEveryBoundary) {
       {"\xF0\x9F\x98\x41", 0, 0, 0},  // nor here
   };
   for (const Case& c : kCases) {
-    const std::string bytes = "a" + std::string(c.bytes);  // read from inside a word
+    std::string bytes = "a";  // read from inside a word
+    bytes += c.bytes;
     const Utf8Sequence refused = decode_utf8(bytes, 1);
     EXPECT_EQ(refused.length, c.length) << testing::PrintToString(c.bytes);
     if (c.length != 0) {
