@@ -2,8 +2,8 @@
 #
 # - program: the vesk executable, its shell completions and manual pages, README and licence.
 #   On Linux it becomes the Debian package vesk; on Windows the zip of vesk.exe.
-# - development: the static libraries, the public headers and the CMake package; on Linux the
-#   Debian package vesk-dev.
+# - development: the static libraries, the public headers, the CMake package and the pkg-config
+#   files; on Linux the Debian package vesk-dev.
 #
 # The Debian packages install under /usr (the package preset configures that prefix, which
 # also gives the libraries their multiarch directory). Each carries what Debian asks of a

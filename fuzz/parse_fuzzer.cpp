@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/text.hpp"
 #include "vesk/cli/command_line.hpp"
 #include "vesk/cli/parse.hpp"
+#include "vesk/cmdline/unicode.hpp"
 
 // Feeds the parse entry arbitrary command lines and checks what must hold for every one of
 // them. An input is the words after the program name, each ended by a NUL byte (the last one
@@ -38,6 +38,17 @@ std::vector<std::string> split_words(std::string_view input) {
   return words;
 }
 
+bool is_utf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = cmdline::unicode::decode_utf8(text, at).length;
+    if (length == 0) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
 bool same_answer(const ParseResult& a, const ParseResult& b) {
   if (a.has_value() != b.has_value()) {
     return false;
@@ -53,7 +64,7 @@ void check_record(const Cli& cli) {
     broken("a successful parse holds a command", {});
   }
   const std::string text = vesk::cli::to_text_form(*cli.command);
-  if (!vesk::cmdline::text::is_valid_utf8(text)) {
+  if (!is_utf8(text)) {
     broken("the text form is UTF-8", text);
   }
   if (text.find_first_of("\r\n") != std::string::npos) {

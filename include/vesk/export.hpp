@@ -7,11 +7,3 @@
 #else
 #define VESK_API
 #endif
-
-// Helpers behind the public API that only the project's own tests call: exported when the tests
-// are built (VESK_EXPORT_INTERNALS), hidden in the libraries that are shipped.
-#if defined(VESK_EXPORT_INTERNALS)
-#define VESK_INTERNAL_API VESK_API
-#else
-#define VESK_INTERNAL_API
-#endif

@@ -1,8 +1,8 @@
 #include "vesk/cli/field_traits.hpp"
 
-#include "cli/text_form_escape.hpp"
-#include "cli/wtf8.hpp"
+#include "text_form_escape.hpp"
 #include "vesk/cmdline/failures.hpp"
+#include "wtf8.hpp"
 
 namespace vesk::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "vesk/cli/parse.hpp"
 
-#include "cli/parse_words.hpp"
+#include "parse_words.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse_records.hpp"
 #include "vesk/cli/run.hpp"

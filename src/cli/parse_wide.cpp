@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/parse_words.hpp"
-#include "cli/wtf8.hpp"
+#include "parse_words.hpp"
 #include "vesk/cli/parse.hpp"
+#include "wtf8.hpp"
 
 namespace vesk::cli {
 namespace {

@@ -1,7 +1,7 @@
-#include "cli/text_form_escape.hpp"
+#include "text_form_escape.hpp"
 
-#include "cli/wtf8.hpp"
-#include "cmdline/text.hpp"
+#include "vesk/cmdline/unicode.hpp"
+#include "wtf8.hpp"
 
 #include <charconv>
 #include <cstddef>
@@ -13,12 +13,6 @@ namespace {
 
 constexpr bool is_plain_ascii(char c) {
   return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
-}
-
-void append_byte_escape(std::string& out, unsigned char byte) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  const char escape[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-  out.append(escape, sizeof escape);
 }
 
 // Writes the escape for `code_point` and returns true, or returns false when the code point is
@@ -46,7 +40,7 @@ bool append_escape(std::string& out, char32_t code_point) {
     default:
       break;
   }
-  if (cmdline::text::is_printable(code_point)) {
+  if (cmdline::unicode::is_printable(code_point)) {
     return false;
   }
   char digits[8];
@@ -56,69 +50,6 @@ bool append_escape(std::string& out, char32_t code_point) {
   out.append(digits, result.ptr);
   out += '}';
   return true;
-}
-
-struct Decoded {
-  char32_t code_point;
-  std::size_t length;  // 0 when the bytes at the position do not start a valid sequence
-};
-
-constexpr bool is_continuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// Follows the well-formed byte sequences of the Unicode standard, so overlong forms, encoded
-// surrogates and values above U+10FFFF are rejected by the bounds on the second byte.
-Decoded decode_utf8(std::string_view text, std::size_t pos) {
-  const auto byte_at = [&](std::size_t offset) {
-    return static_cast<unsigned char>(text[pos + offset]);
-  };
-  const unsigned char lead = byte_at(0);
-  if (lead < 0x80) {
-    return {lead, 1};
-  }
-  std::size_t length = 0;
-  unsigned char second_min = 0x80;
-  unsigned char second_max = 0xBF;
-  char32_t code_point = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0Fu;
-    if (lead == 0xE0) {
-      second_min = 0xA0;
-    } else if (lead == 0xED) {
-      second_max = 0x9F;
-    }
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07u;
-    if (lead == 0xF0) {
-      second_min = 0x90;
-    } else if (lead == 0xF4) {
-      second_max = 0x8F;
-    }
-  } else {
-    return {0, 0};
-  }
-  if (text.size() - pos < length) {
-    return {0, 0};
-  }
-  const unsigned char second = byte_at(1);
-  if (second < second_min || second > second_max) {
-    return {0, 0};
-  }
-  code_point = (code_point << 6) | (second & 0x3Fu);
-  for (std::size_t i = 2; i < length; ++i) {
-    const unsigned char next = byte_at(i);
-    if (!is_continuation(next)) {
-      return {0, 0};
-    }
-    code_point = (code_point << 6) | (next & 0x3Fu);
-  }
-  return {code_point, length};
 }
 
 // Rejecting a broken sequence one byte at a time writes the same as skipping its whole maximal
@@ -136,9 +67,9 @@ void append_escaped_utf8(std::string& out, std::string_view text) {
     if (pos == text.size()) {
       break;
     }
-    const Decoded decoded = decode_utf8(text, pos);
+    const cmdline::unicode::Utf8Sequence decoded = cmdline::unicode::decode_utf8(text, pos);
     if (decoded.length == 0) {
-      append_byte_escape(out, static_cast<unsigned char>(text[pos]));
+      cmdline::unicode::append_byte_escape(out, static_cast<unsigned char>(text[pos]));
       ++pos;
       continue;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "vesk/export.hpp"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,12 +8,12 @@ namespace vesk::cli {
 
 // Appends `text` between double quotes in the record text form: `"` and `\` get a backslash,
 // tab, carriage return, line feed and NUL become \t \r \n \0, other code points that are not
-// printable (cmdline::text::is_printable, which error messages follow too) become \u{hex}, and
+// printable (cmdline::unicode::is_printable, which error messages follow too) become \u{hex}, and
 // bytes that are not valid UTF-8 become \xHH, so the original bytes can always be recovered.
-VESK_INTERNAL_API void append_quoted_text(std::string& out, std::string_view text);
+void append_quoted_text(std::string& out, std::string_view text);
 
 // Like append_quoted_text, for the path as the operating system holds it: bytes on POSIX, UTF-16
 // on Windows, where an unpaired surrogate is written as \u{d800}..\u{dfff}.
-VESK_INTERNAL_API void append_quoted_path(std::string& out, const std::filesystem::path& path);
+void append_quoted_path(std::string& out, const std::filesystem::path& path);
 
 }  // namespace vesk::cli

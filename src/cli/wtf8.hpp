@@ -1,7 +1,5 @@
 #pragma once
 
-#include "vesk/export.hpp"
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -43,10 +41,10 @@ constexpr std::size_t encoded_length(char32_t code_point) {
 }
 
 // Appends the UTF-8 form of `code_point`, or the three-byte form of a lone surrogate.
-VESK_INTERNAL_API void append_code_point(std::string& out, char32_t code_point);
+void append_code_point(std::string& out, char32_t code_point);
 
 // The code point at `at` and its length in bytes; nothing for bytes that are not WTF-8.
-VESK_INTERNAL_API std::optional<CodePoint> decode_at(std::string_view bytes, std::size_t at);
+std::optional<CodePoint> decode_at(std::string_view bytes, std::size_t at);
 
 template <class Unit>
 std::string encode(std::basic_string_view<Unit> units) {

@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/completion_table.hpp"
-#include "cmdline/describe.hpp"
+#include "builtins.hpp"
+#include "completion_table.hpp"
+#include "describe.hpp"
 
 namespace vesk::cmdline {
 

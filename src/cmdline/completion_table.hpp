@@ -1,7 +1,5 @@
 #pragma once
 
-#include "vesk/export.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,24 +29,24 @@ struct Record {
 };
 
 struct Table {
-  std::string program;     // the program's word, as typed
-  std::string identifier;  // the program's word made usable in shell function names
-  std::vector<Record> records;
+  std::string program{};     // the program's word, as typed
+  std::string identifier{};  // the program's word made usable in shell function names
+  std::vector<Record> records{};
 };
 
-VESK_INTERNAL_API Table build_table(const Command& root);
+Table build_table(const Command& root);
 
 // `template_text` with @ID@, @NAME@ (the program's word), @PROGRAM@ (as the shell must write
 // it) and @TABLE@ replaced.
-VESK_INTERNAL_API std::string fill(std::string_view template_text, const Table& table,
-                                   std::string_view program, std::string_view records);
+std::string fill(std::string_view template_text, const Table& table, std::string_view program,
+                 std::string_view records);
 
 // `text` in single quotes, as a POSIX shell (bash, zsh) reads it back unchanged.
 std::string posix_quoted(std::string_view text);
 
-VESK_INTERNAL_API std::string bash_script(const Table& table);
-VESK_INTERNAL_API std::string zsh_script(const Table& table);
-VESK_INTERNAL_API std::string fish_script(const Table& table);
-VESK_INTERNAL_API std::string powershell_script(const Table& table);
+std::string bash_script(const Table& table);
+std::string zsh_script(const Table& table);
+std::string fish_script(const Table& table);
+std::string powershell_script(const Table& table);
 
 }  // namespace vesk::cmdline::completion

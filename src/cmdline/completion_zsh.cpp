@@ -1,4 +1,4 @@
-#include "cmdline/completion_table.hpp"
+#include "completion_table.hpp"
 
 namespace vesk::cmdline::completion {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/describe.hpp"
+#include "builtins.hpp"
+#include "describe.hpp"
 
 namespace vesk::cmdline {
 namespace {

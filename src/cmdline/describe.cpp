@@ -1,4 +1,4 @@
-#include "cmdline/describe.hpp"
+#include "describe.hpp"
 
 #include <algorithm>
 #include <span>

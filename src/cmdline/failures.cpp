@@ -1,7 +1,7 @@
 #include "vesk/cmdline/failures.hpp"
 
-#include "cmdline/layout.hpp"
-#include "cmdline/text.hpp"
+#include "layout.hpp"
+#include "text.hpp"
 
 namespace vesk::cmdline {
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/describe.hpp"
-#include "cmdline/layout.hpp"
+#include "builtins.hpp"
+#include "describe.hpp"
+#include "layout.hpp"
 
 namespace vesk::cmdline {
 

@@ -1,10 +1,10 @@
-#include "cmdline/layout.hpp"
+#include "layout.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-#include "cmdline/text.hpp"
+#include "text.hpp"
 
 namespace vesk::cmdline::layout {
 namespace {
@@ -16,7 +16,7 @@ struct ColumnsOfRange {
 };
 
 constexpr ColumnsOfRange kOtherThanOneColumn[] = {
-#include "cmdline/unicode_width.inc"
+#include "unicode_width.inc"
 };
 
 // A regenerated table that is unsorted or overlapping would silently break the binary search.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/describe.hpp"
-#include "cmdline/text.hpp"
+#include "builtins.hpp"
+#include "describe.hpp"
+#include "text.hpp"
 #include "vesk/cmdline/help.hpp"
 
 namespace vesk::cmdline {

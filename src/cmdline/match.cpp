@@ -3,10 +3,10 @@
 #include <cassert>
 #include <string>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/match_steps.hpp"
-#include "cmdline/suggest.hpp"
-#include "cmdline/text.hpp"
+#include "builtins.hpp"
+#include "match_steps.hpp"
+#include "suggest.hpp"
+#include "text.hpp"
 #include "vesk/cmdline/failures.hpp"
 
 namespace vesk::cmdline {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "cmdline/match_steps.hpp"
+#include "match_steps.hpp"
 #include "vesk/cmdline/failures.hpp"
 
 namespace vesk::cmdline {

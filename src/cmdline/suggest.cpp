@@ -1,9 +1,9 @@
-#include "cmdline/suggest.hpp"
+#include "suggest.hpp"
 
 #include <algorithm>
 
-#include "cmdline/builtins.hpp"
-#include "cmdline/text.hpp"
+#include "builtins.hpp"
+#include "text.hpp"
 
 namespace vesk::cmdline::suggest {
 namespace {

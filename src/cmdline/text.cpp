@@ -1,4 +1,4 @@
-#include "cmdline/text.hpp"
+#include "text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <limits>
 
-namespace vesk::cmdline::text {
+namespace vesk::cmdline::unicode {
 namespace {
 
 struct CodePointRange {
@@ -17,7 +17,7 @@ struct CodePointRange {
 };
 
 constexpr CodePointRange kNotPrintable[] = {
-#include "cmdline/unicode_not_printable.inc"
+#include "unicode_not_printable.inc"
 };
 
 // A regenerated table that is unsorted or overlapping would silently break the binary search.
@@ -32,7 +32,34 @@ constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
 }  // namespace
 
-std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
+bool is_printable(char32_t code_point) {
+  if (code_point > kMaxCodePoint) {
+    return false;
+  }
+  const auto* after = std::upper_bound(
+      std::begin(kNotPrintable), std::end(kNotPrintable), code_point,
+      [](char32_t value, const CodePointRange& range) { return value < range.first; });
+  return after == std::begin(kNotPrintable) || code_point > std::prev(after)->last;
+}
+
+Utf8Sequence decode_utf8(std::string_view bytes, std::size_t at, Surrogates surrogates) {
+  const std::size_t length = text::utf8_sequence_length(bytes, at, surrogates);
+  return {length == 0 ? char32_t{0} : text::decode_utf8(bytes, at, length), length};
+}
+
+void append_byte_escape(std::string& out, unsigned char byte) {
+  static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+  out.append(escape, sizeof escape);
+}
+
+}  // namespace vesk::cmdline::unicode
+
+namespace vesk::cmdline::text {
+
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
+                                 unicode::Surrogates surrogates) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const unsigned char lead = byte(at);
   if (lead < 0x80) {
@@ -45,8 +72,10 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
     length = 2;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-    high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+    if (lead == 0xED && surrogates == unicode::Surrogates::Refused) {
+      high = 0x9F;  // no surrogates
+    }
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
     low = lead == 0xF0 ? 0x90 : 0x80;
@@ -83,24 +112,7 @@ constexpr bool is_printable_ascii(char c) {
   return c >= 0x20 && c <= 0x7E;
 }
 
-void append_byte_escape(std::string& out, unsigned char byte) {
-  static constexpr std::array<char, 16> hex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-  const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-  out.append(escape, sizeof escape);
-}
-
 }  // namespace
-
-bool is_printable(char32_t code_point) {
-  if (code_point > kMaxCodePoint) {
-    return false;
-  }
-  const auto* after = std::upper_bound(
-      std::begin(kNotPrintable), std::end(kNotPrintable), code_point,
-      [](char32_t value, const CodePointRange& range) { return value < range.first; });
-  return after == std::begin(kNotPrintable) || code_point > std::prev(after)->last;
-}
 
 bool is_valid_utf8(std::string_view bytes) {
   if (is_ascii(bytes)) {
@@ -191,18 +203,18 @@ void append_display_word(std::string& out, std::string_view word) {
     }
     const std::size_t length = utf8_sequence_length(word, at);
     if (length == 0) {
-      append_byte_escape(out, static_cast<unsigned char>(word[at]));
+      unicode::append_byte_escape(out, static_cast<unsigned char>(word[at]));
       ++at;
       continue;
     }
     const char32_t code_point = decode_utf8(word, at, length);
-    if (is_printable(code_point)) {
+    if (unicode::is_printable(code_point)) {
       out.append(word, at, length);
     } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
       // Controls are written byte by byte, like a broken sequence; a C1 control, which some
       // terminals obey as a one-character CSI, shows as its two bytes.
       for (std::size_t i = 0; i < length; ++i) {
-        append_byte_escape(out, static_cast<unsigned char>(word[at + i]));
+        unicode::append_byte_escape(out, static_cast<unsigned char>(word[at + i]));
       }
     } else {
       char digits[8];

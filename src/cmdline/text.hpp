@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vesk/export.hpp"
+#include "vesk/cmdline/unicode.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,34 +35,30 @@ inline bool is_ascii(std::string_view bytes) {
   return (seen & 0x8080808080808080ULL) == 0;
 }
 
-VESK_INTERNAL_API bool is_valid_utf8(std::string_view bytes);
+bool is_valid_utf8(std::string_view bytes);
 
 // Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
-std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at);
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
+                                 unicode::Surrogates surrogates = unicode::Surrogates::Refused);
 // The code point of the valid UTF-8 sequence of `length` bytes at `at`.
 char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length);
-
-// Printable means every general category except Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs other than
-// U+0020. Values above U+10FFFF are not printable.
-VESK_INTERNAL_API bool is_printable(char32_t code_point);
 
 enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, TooLarge };
 
 // Digits with at most one leading `+`; leading zeros allowed.
-VESK_INTERNAL_API NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
+NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
 // Digits with at most one leading `+`, at most 4294967295.
-VESK_INTERNAL_API NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
+NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 
 // Appends a word for an error message so that what a user typed can neither drive the terminal
 // nor pass for another word: control characters (C0, DEL, C1) and bytes that are not UTF-8 are
 // written as \xHH, each byte of them, and any other character that is not printable as
 // \u{hex}, as the record text form writes it. A very long word is cut after its first 200
 // bytes, marked with "...".
-VESK_INTERNAL_API void append_display_word(std::string& out, std::string_view word);
+void append_display_word(std::string& out, std::string_view word);
 
 // Edit distance counting an adjacent transposition as one edit; any distance above `bound` is
 // reported as `bound + 1`, which lets the work stop early.
-VESK_INTERNAL_API std::size_t edit_distance(std::string_view a, std::string_view b,
-                                            std::size_t bound);
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound);
 
 }  // namespace vesk::cmdline::text

@@ -1,6 +1,6 @@
 #include "vesk/cmdline/value_type.hpp"
 
-#include "cmdline/text.hpp"
+#include "text.hpp"
 
 namespace vesk::cmdline::value_checks {
 namespace {

@@ -2,10 +2,20 @@
 # that is missing:
 # - every library can go into a shared object: a static one links whole into a probe shared
 #   object, a shared one has no text relocations, its SONAME names the major and minor
-#   version and it exports no symbol of the engine's inner workings (hidden visibility);
+#   version and it exports no symbol of the inner workings behind its public API, in a build
+#   with tests as in one without: the helpers the tests call are theirs through a static copy;
 # - optimised, the libraries call the stack protector, a shared library and a dynamically linked
 #   executable bind every symbol at start-up and have a read-only relocation segment;
 # - the executable is linked statically (optimised) exactly when the libraries are static.
+
+# What lies behind the public API: the namespaces and functions of the private headers under src/.
+set(INTERNALS
+  "vesk::cmdline::(text|layout|suggest|builtins)::"
+  "vesk::cmdline::completion::(build_table|fill|posix_quoted|[a-z]+_script)\\("
+  "vesk::cmdline::(Matcher|MatchValidation)"
+  "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes)\\("
+  "vesk::cli::wtf8::"
+  "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\(")
 
 function(fail message)
   message(FATAL_ERROR "${message}")
@@ -40,9 +50,11 @@ foreach(library IN LISTS LIBRARIES)
       fail("${library} has text relocations: compile it position-independent")
     endif()
     readelf(symbols ${library} --dyn-syms -C)
-    if(symbols MATCHES "vesk::cmdline::(Matcher|MatchValidation|suggest::)")
-      fail("${library} exports more than its public API: build it with hidden visibility")
-    endif()
+    foreach(internal IN LISTS INTERNALS)
+      if(symbols MATCHES "[^\n]* (GLOBAL|WEAK) +DEFAULT +[0-9]+ ${internal}[^\n]*")
+        fail("${library} exports more than its public API:\n${CMAKE_MATCH_0}")
+      endif()
+    endforeach()
   else()
     get_filename_component(name ${library} NAME_WE)
     execute_process(

@@ -1,5 +1,5 @@
 #include "cli/text_form_escape.hpp"
-#include "cmdline/text.hpp"
+#include "vesk/cmdline/unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(IsPrintable, FollowsGeneralCategoriesAtRangeEdges) {
       {0x10FFFF, false}, {0x110000, false}, {0xFFFFFFFF, false},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(cmdline::text::is_printable(c.code_point), c.printable)
+    EXPECT_EQ(cmdline::unicode::is_printable(c.code_point), c.printable)
         << "U+" << std::hex << static_cast<unsigned long>(c.code_point);
   }
 }

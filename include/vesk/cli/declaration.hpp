@@ -52,9 +52,9 @@ enum class Form : std::uint8_t { Positional, Option, Subcommands };
 
 // The parts of a field's declaration that only some fields have.
 struct Details {
-  std::string_view help;
-  std::string_view default_value;
-  std::string_view conflicts_with;
+  std::string_view help{};
+  std::string_view default_value{};
+  std::string_view conflicts_with{};
   char short_name = 0;
 };
 
@@ -93,11 +93,11 @@ constexpr Field<Record, Value> subcommands(Value Record::*member) {
 }
 
 struct CommandInfo {
-  std::string_view word;
-  std::string_view name;  // the record's name in the text form
-  std::string_view about;
+  std::string_view word{};
+  std::string_view name{};  // the record's name in the text form
+  std::string_view about{};
   bool hidden = false;
-  std::string_view alias;  // always hidden
+  std::string_view alias{};  // always hidden
 };
 
 template <class... Fields>

@@ -79,20 +79,20 @@ struct ArenaStorage {
 
 // A singly linked list of words kept in the arena (aliases).
 struct WordLink {
-  std::string_view word;
+  std::string_view word{};
   const WordLink* next = nullptr;
 };
 
 // One declared argument. A whole table of them can be prepared at compile time and attached to
 // a command without copying, which keeps rebuilding a large definition cheap.
 struct Arg {
-  std::string_view id;
-  std::string_view value_name;
-  std::string_view long_name;  // empty, together with no short name, for a positional
-  std::string_view help;
-  std::string_view default_text;  // passes through the value type's check as if typed
+  std::string_view id{};
+  std::string_view value_name{};
+  std::string_view long_name{};  // empty, together with no short name, for a positional
+  std::string_view help{};
+  std::string_view default_text{};  // passes through the value type's check as if typed
   // Conflicts are symmetric: declaring one side is enough.
-  std::span<const std::string_view> conflicts;
+  std::span<const std::string_view> conflicts{};
   char short_name = 0;
   bool has_default = false;
   bool required = false;
@@ -106,8 +106,8 @@ struct Arg {
 // A named set of arguments. With the defaults (several members allowed, not required) a group
 // restricts nothing; `exclusive` allows at most one member and `required` demands one.
 struct Group {
-  std::string_view name;
-  std::span<const std::string_view> members;
+  std::string_view name{};
+  std::span<const std::string_view> members{};
   bool exclusive = false;
   bool required = false;
 };

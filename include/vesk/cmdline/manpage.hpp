@@ -13,20 +13,20 @@ namespace vesk::cmdline {
 
 // One line of an EXIT STATUS section: "0" and what it means.
 struct ExitStatus {
-  std::string_view status;
-  std::string_view meaning;
+  std::string_view status{};
+  std::string_view meaning{};
 };
 
 // What a manual page says that the definition does not know.
 struct ManualSettings {
   std::string_view section = "1";
   // Fixed for a version, so that the same definition always gives the same pages.
-  std::string_view date;
-  std::string_view source;   // the product the pages belong to, shown in the footer
-  std::string_view version;  // shown after the source
-  std::string_view manual;   // the title of the manual, shown in the header
+  std::string_view date{};
+  std::string_view source{};   // the product the pages belong to, shown in the footer
+  std::string_view version{};  // shown after the source
+  std::string_view manual{};   // the title of the manual, shown in the header
   // Shown on the page of the root command only.
-  std::span<const ExitStatus> exit_statuses;
+  std::span<const ExitStatus> exit_statuses{};
 };
 
 struct ManualPage {

@@ -25,14 +25,14 @@ struct ValueSource {
 // A value as the match stored it: the word, what the argument's type converted it to, and where
 // it came from.
 struct Value {
-  std::string_view word;
+  std::string_view word{};
   std::uint64_t converted = 0;
-  std::optional<ValueSource> source;  // absent for a default
+  std::optional<ValueSource> source{};  // absent for a default
 };
 
 struct PathValue {
-  std::string_view bytes;
-  std::optional<ValueSource> source;  // absent for a default
+  std::string_view bytes{};
+  std::optional<ValueSource> source{};  // absent for a default
 };
 
 // The words of a trailing list: a run of whole words at the end of the command line.
@@ -59,9 +59,9 @@ class WordRange {
 // What one argument received during a match.
 struct Slot {
   enum class State : std::uint8_t { Absent, Given, Defaulted, Taken };
-  std::string_view text;
+  std::string_view text{};
   std::uint64_t number = 0;
-  ValueSource source;
+  ValueSource source{};
   std::uint32_t count = 0;  // words of a trailing list
   State state = State::Absent;
 };

@@ -13,7 +13,7 @@ namespace vesk::cmdline {
 // Why a word is not a value of a type: the kind of failure and the reason given after the word.
 struct Rejection {
   ErrorKind kind = ErrorKind::ValueValidation;
-  std::string_view reason;
+  std::string_view reason{};
 };
 
 // What a shell's completion offers where a value of a type is expected.
@@ -25,7 +25,7 @@ enum class Completion : std::uint8_t { Nothing, FileNames };
 // definition that uses them.
 struct ValueType {
   // How the type is called where a person reads about it.
-  std::string_view name;
+  std::string_view name{};
   // Accepts a word or says why not. What the word converts to (a number, the index of a choice)
   // may be left in `converted`, which a match hands out beside the word itself. Null: every
   // word is accepted as it is.
