@@ -100,14 +100,24 @@ Table build_table(const Command& root) {
                                    std::string(extra),
                                one_line(description)});
     };
-    // One record for each spelling of an option, the short one first.
+    // One record for each spelling of an option (a run of typed pieces), the short one first.
     const auto add_spellings = [&](const Arg& arg, std::string_view index, std::string_view value,
                                    std::string_view excludes) {
-      for (const Token& token : argument_name_tokens(arg)) {
-        if (token.mark == Mark::Typed) {
-          add("o", token.text, index, value, excludes, arg.help);
+      std::string spelling;
+      const auto add_spelling = [&] {
+        if (!spelling.empty()) {
+          add("o", spelling, index, value, excludes, arg.help);
+          spelling.clear();
         }
-      }
+      };
+      each_name_token(arg, true, [&](Mark mark, std::string_view text) {
+        if (mark == Mark::Typed) {
+          spelling += text;
+        } else {
+          add_spelling();
+        }
+      });
+      add_spelling();
     };
     for (const Command* sub = command.first_subcommand(); sub != nullptr;
          sub = sub->next_sibling()) {

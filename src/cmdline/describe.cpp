@@ -1,8 +1,8 @@
 #include "cmdline/describe.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "cmdline/builtins.hpp"
 
@@ -28,27 +28,22 @@ constexpr Arg built_ins[] = {
      .kind = ArgKind::Flag},
 };
 
-void append_positional_tokens(Tokens& tokens, const Arg& arg) {
-  tokens.push_back({Mark::Plain, arg.required ? "<" : "["});
-  tokens.push_back({Mark::Placeholder, std::string(shown_value_name(arg))});
-  tokens.push_back({Mark::Plain, arg.required ? ">" : "]"});
-  if (arg.kind == ArgKind::TrailingList) {
-    tokens.push_back({Mark::Plain, "..."});
-  }
-}
-
 }  // namespace
 
-// Without recursion, so that no nesting a definition may have overflows the stack.
+// Written from its end, without recursion or a list of the words, so that no nesting a
+// definition may have overflows the stack and a short path costs no allocation.
 void append_command_path(std::string& out, const Command& command, char separator) {
-  std::vector<std::string_view> words;
+  std::size_t length = 0;
   for (const Command* at = &command; at != nullptr; at = at->parent()) {
-    words.push_back(at->word());
+    length += at->word().size() + (at->parent() != nullptr ? 1 : 0);
   }
-  for (auto word = words.rbegin(); word != words.rend(); ++word) {
-    out += *word;
-    if (word + 1 != words.rend()) {
-      out += separator;
+  std::size_t end = out.size() + length;
+  out.resize(end);
+  for (const Command* at = &command; at != nullptr; at = at->parent()) {
+    end -= at->word().size();
+    at->word().copy(out.data() + end, at->word().size());
+    if (at->parent() != nullptr) {
+      out[--end] = separator;
     }
   }
 }
@@ -61,70 +56,6 @@ std::string command_path(const Command& command, char separator) {
 
 std::string_view shown_value_name(const Arg& arg) {
   return arg.value_name.empty() ? arg.id : arg.value_name;
-}
-
-std::string plain_text(const Tokens& tokens) {
-  std::string out;
-  for (const Token& token : tokens) {
-    out += token.text;
-  }
-  return out;
-}
-
-Tokens usage_tokens(const Command& command) {
-  Tokens tokens{{Mark::Typed, command_path(command, ' ')}};
-  if (has_options(command)) {
-    tokens.push_back({Mark::Plain, " ["});
-    tokens.push_back({Mark::Placeholder, "OPTIONS"});
-    tokens.push_back({Mark::Plain, "]"});
-  }
-  for (const Arg& arg : command.args()) {
-    if (arg.is_positional()) {
-      tokens.push_back({Mark::Plain, " "});
-      append_positional_tokens(tokens, arg);
-    }
-  }
-  if (command.has_subcommands()) {
-    const bool required = command.is_subcommand_required();
-    tokens.push_back({Mark::Plain, required ? " <" : " ["});
-    tokens.push_back({Mark::Placeholder, "COMMAND"});
-    tokens.push_back({Mark::Plain, required ? ">" : "]"});
-  }
-  return tokens;
-}
-
-Tokens help_command_usage_tokens(const Command& owner) {
-  std::string path = command_path(owner, ' ');
-  path += ' ';
-  path += builtins::help_command;
-  return {{Mark::Typed, std::move(path)},
-          {Mark::Plain, " ["},
-          {Mark::Placeholder, "COMMAND"},
-          {Mark::Plain, "]..."}};
-}
-
-Tokens argument_name_tokens(const Arg& arg, bool both_spellings) {
-  Tokens tokens;
-  if (arg.is_positional()) {
-    append_positional_tokens(tokens, arg);
-    return tokens;
-  }
-  const bool has_long = !arg.long_name.empty();
-  if (arg.short_name != 0 && (both_spellings || !has_long)) {
-    tokens.push_back({Mark::Typed, std::string{'-', arg.short_name}});
-    if (has_long) {
-      tokens.push_back({Mark::Plain, ", "});
-    }
-  }
-  if (has_long) {
-    tokens.push_back({Mark::Typed, "--" + std::string(arg.long_name)});
-  }
-  if (arg.takes_value()) {
-    tokens.push_back({Mark::Plain, " <"});
-    tokens.push_back({Mark::Placeholder, std::string(shown_value_name(arg))});
-    tokens.push_back({Mark::Plain, ">"});
-  }
-  return tokens;
 }
 
 std::span<const Arg> built_in_options(const Command& command) {

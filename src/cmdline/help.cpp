@@ -98,17 +98,30 @@ std::string describe(const Arg& arg) {
   return text;
 }
 
+// Help has no markup: every piece is written as it is.
+struct AppendTo {
+  std::string& out;
+  void operator()(Mark, std::string_view text) const { out += text; }
+};
+
+std::string name_of(const Arg& arg, bool both_spellings) {
+  std::string name;
+  each_name_token(arg, both_spellings, AppendTo{name});
+  return name;
+}
+
 // Long names line up under each other, whether or not a short name comes first.
 std::string option_left(const Arg& arg) {
   std::string left = arg.short_name != 0 ? "" : "    ";
-  left += plain_text(argument_name_tokens(arg));
+  each_name_token(arg, true, AppendTo{left});
   return left;
 }
 
 }  // namespace
 
 void append_usage(std::string& out, const Command& command) {
-  out += plain_text(usage_tokens(command));
+  append_command_path(out, command, ' ');
+  each_usage_token(command, AppendTo{out});
 }
 
 std::string render_help(const Command& command, const RenderOptions& options) {
@@ -137,7 +150,7 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
-      positionals.push_back({plain_text(argument_name_tokens(arg)), describe(arg)});
+      positionals.push_back({name_of(arg, true), describe(arg)});
     } else {
       option_rows.push_back({option_left(arg), describe(arg)});
     }
@@ -157,14 +170,17 @@ std::string render_help_of_help(const Command& owner, const RenderOptions& optio
   std::string out;
   layout::append_wrapped(out, builtins::help_command_about, options.width, 0, 0);
   out += "\n\n";
-  append_usage_line(out, plain_text(help_command_usage_tokens(owner)), options.width);
+  std::string usage;
+  append_command_path(usage, owner, ' ');
+  each_help_command_usage_token(AppendTo{usage});
+  append_usage_line(out, usage, options.width);
   const std::vector<Row> arguments = {{"[COMMAND]...", "Print help for the subcommand(s)"}};
   append_rows(out, "Arguments", arguments, widest_name({&arguments}), options.width);
   return out;
 }
 
 std::string display_name(const Arg& arg) {
-  return plain_text(argument_name_tokens(arg, false));
+  return name_of(arg, false);
 }
 
 }  // namespace vesk::cmdline

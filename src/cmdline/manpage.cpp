@@ -169,24 +169,48 @@ void append_page_reference(std::string& out, const Command& command,
   out += ')';
 }
 
-void append_tokens(std::string& out, const Tokens& tokens) {
-  for (const Token& token : tokens) {
-    switch (token.mark) {
-      case Mark::Typed:
-        append_bold(out, token.text);
-        break;
-      case Mark::Placeholder:
-        append_italic(out, token.text);
-        break;
-      case Mark::Plain:
-        out += token.text;
-        break;
+// Typed words in bold, each run of typed pieces as one word, placeholders in italics.
+class Marked {
+ public:
+  explicit Marked(std::string& out) : out_(out) {}
+
+  void operator()(Mark mark, std::string_view text) {
+    if (mark == Mark::Typed) {
+      typed_ += text;
+      return;
+    }
+    finish();
+    if (mark == Mark::Placeholder) {
+      append_italic(out_, text);
+    } else {
+      out_ += text;
     }
   }
+
+  // Writes the typed word still being gathered.
+  void finish() {
+    if (!typed_.empty()) {
+      append_bold(out_, typed_);
+      typed_.clear();
+    }
+  }
+
+ private:
+  std::string& out_;
+  std::string typed_;
+};
+
+void append_name(std::string& out, const Arg& arg) {
+  Marked marked(out);
+  each_name_token(arg, true, marked);
+  marked.finish();
 }
 
 void append_synopsis(std::string& out, const Command& command) {
-  append_tokens(out, usage_tokens(command));
+  Marked marked(out);
+  marked(Mark::Typed, command_path(command, ' '));
+  each_usage_token(command, marked);
+  marked.finish();
   out += '\n';
 }
 
@@ -217,7 +241,7 @@ void append_facts(std::string& out, const Command& command, const Arg& arg) {
     out += " Cannot be used with ";
     for (std::size_t i = 0; i < conflicts.size(); ++i) {
       out += i == 0 ? "" : ", ";
-      append_tokens(out, argument_name_tokens(*conflicts[i]));
+      append_name(out, *conflicts[i]);
     }
     out += '.';
   }
@@ -230,7 +254,7 @@ void append_tagged_paragraph_head(std::string& out) {
 
 void append_argument(std::string& out, const Command& command, const Arg& arg) {
   append_tagged_paragraph_head(out);
-  append_tokens(out, argument_name_tokens(arg));
+  append_name(out, arg);
   out += '\n';
   if (!arg.help.empty()) {
     append_escaped(out, arg.help);
@@ -242,7 +266,7 @@ void append_argument(std::string& out, const Command& command, const Arg& arg) {
 // A built-in option is told by its name and what it does: it has no facts to state.
 void append_built_in_option(std::string& out, const Arg& arg) {
   append_tagged_paragraph_head(out);
-  append_tokens(out, argument_name_tokens(arg));
+  append_name(out, arg);
   out += '\n';
   append_escaped(out, arg.help);
   out += '\n';
@@ -263,7 +287,10 @@ void append_commands(std::string& out, const Command& command, const ManualSetti
     }
   }
   append_tagged_paragraph_head(out);
-  append_tokens(out, help_command_usage_tokens(command));
+  Marked marked(out);
+  marked(Mark::Typed, command_path(command, ' '));
+  each_help_command_usage_token(marked);
+  marked.finish();
   out += '\n';
   append_escaped(out, builtins::help_command_about);
   out += '\n';
