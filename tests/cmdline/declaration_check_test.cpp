@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "vesk/cmdline/declaration_check.hpp"
+#include "vesk/cmdline/declaration_rules.hpp"
 #include "vesk/cmdline/help.hpp"
 #include "vesk/cmdline/match.hpp"
 
@@ -160,6 +161,25 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
       ASSERT_TRUE(error);
       EXPECT_EQ(error->message, c.message);
     }
+  }
+}
+
+// The rules are constant expressions over a table: the same table gets the same answer where it
+// is written as from check_declarations, whether a version is set being part of the input.
+constexpr cmdline::Arg version_option[] = {{.id = "v", .long_name = "version"}};
+static_assert(!cmdline::rules::check_command(version_option, {}, false));
+static_assert(cmdline::rules::check_command(version_option, {}, true)->rule ==
+              cmdline::rules::Rule::built_in_name);
+
+TEST(DeclarationCheck, VersionOptionIsRefusedOnlyBesideAVersion) {
+  for (const bool with_version : {false, true}) {
+    SCOPED_TRACE(with_version);
+    cmdline::Definition definition("tool");
+    definition.root().args(version_option);
+    if (with_version) {
+      definition.root().version("1");
+    }
+    EXPECT_EQ(cmdline::check_declarations(definition.root()).has_value(), with_version);
   }
 }
 
