@@ -19,13 +19,10 @@ namespace vesk::cli::declare::rules {
 using cmdline::rules::Broken;
 using cmdline::rules::Rule;
 
-// A broken rule as template arguments: its number, or -1 for none.
-constexpr int rule_number(const std::optional<Broken>& broken) {
-  return broken ? static_cast<int>(broken->rule) : -1;
+// The rule broken, as a template argument beside whether all hold (then it means nothing).
+constexpr Rule rule_of(const std::optional<Broken>& broken) {
+  return broken ? broken->rule : Rule{};
 }
-
-template <Rule R>
-constexpr int number_of = static_cast<int>(R);
 
 // What a broken rule is about (a field's id, a group's name, a word), as a template argument.
 template <std::size_t Size>
@@ -37,49 +34,50 @@ constexpr FieldName<Size + 1> name_argument(std::string_view name) {
   return out;
 }
 
-template <FieldName Subject, int Broken>
+template <FieldName Subject, bool Holds, Rule BrokenRule>
 struct RecordRules {
-  static_assert(Broken != number_of<Rule::conflict_names_no_argument>,
+  static_assert(Holds || BrokenRule != Rule::conflict_names_no_argument,
                 "conflicts_with names no field of the same record");
-  static_assert(Broken != number_of<Rule::conflicts_with_itself>, "a field conflicts with itself");
-  static_assert(Broken != number_of<Rule::shared_id> &&
-                    Broken != number_of<Rule::shared_long_name> &&
-                    Broken != number_of<Rule::shared_short_name>,
+  static_assert(Holds || BrokenRule != Rule::conflicts_with_itself,
+                "a field conflicts with itself");
+  static_assert(Holds || (BrokenRule != Rule::shared_id && BrokenRule != Rule::shared_long_name &&
+                          BrokenRule != Rule::shared_short_name),
                 "two fields of one record share an id, a long option name or a short option name");
-  static_assert(Broken != number_of<Rule::built_in_name>,
+  static_assert(Holds || BrokenRule != Rule::built_in_name,
                 "an option takes a built-in name: --help, -h, --version and -V are the parser's");
-  static_assert(Broken != number_of<Rule::short_name_dash>,
+  static_assert(Holds || BrokenRule != Rule::short_name_dash,
                 "an option takes the short name '-', which would hide '--'");
-  static_assert(Broken != number_of<Rule::long_name_malformed>,
+  static_assert(Holds || BrokenRule != Rule::long_name_malformed,
                 "an option's long name begins with '-' or holds '='");
-  static_assert(Broken != number_of<Rule::flag_takes_value>,
+  static_assert(Holds || BrokenRule != Rule::flag_takes_value,
                 "a field is declared both a flag and taking a value");
-  static_assert(Broken != number_of<Rule::flag_has_default>, "a flag cannot have a default");
-  static_assert(Broken != number_of<Rule::required_after_optional>,
+  static_assert(Holds || BrokenRule != Rule::flag_has_default, "a flag cannot have a default");
+  static_assert(Holds || BrokenRule != Rule::required_after_optional,
                 "a required positional follows an optional one");
-  static_assert(Broken != number_of<Rule::positional_after_list>,
+  static_assert(Holds || BrokenRule != Rule::positional_after_list,
                 "a trailing list is not the last positional");
-  static_assert(Broken != number_of<Rule::absent_positional_not_last>,
+  static_assert(Holds || BrokenRule != Rule::absent_positional_not_last,
                 "a positional that may be absent is followed by another positional, so a command "
                 "line could not leave it out");
-  static_assert(Broken != number_of<Rule::help_not_printable>,
+  static_assert(Holds || BrokenRule != Rule::help_not_printable,
                 "a field's help holds a control character or line break");
-  static_assert(Broken != number_of<Rule::word_not_printable>,
+  static_assert(Holds || BrokenRule != Rule::word_not_printable,
                 "a command word holds a control character or line break");
-  static_assert(Broken != number_of<Rule::about_not_printable>,
+  static_assert(Holds || BrokenRule != Rule::about_not_printable,
                 "a record's about holds a control character or line break");
-  static_assert(Broken < number_of<Rule::member_names_no_argument> ||
-                    Broken > number_of<Rule::required_group_empty>,
+  static_assert(Holds || (BrokenRule != Rule::member_names_no_argument &&
+                          BrokenRule != Rule::member_listed_twice &&
+                          BrokenRule != Rule::required_group_empty),
                 "the group of a record's fields breaks a rule of groups");
   static constexpr bool hold = true;
 };
 
-template <FieldName Word, int Broken>
+template <FieldName Word, bool Holds, Rule BrokenRule>
 struct SiblingRules {
-  static_assert(Broken != number_of<Rule::shared_word> && Broken != number_of<Rule::word_is_help>,
+  static_assert(Holds || (BrokenRule != Rule::shared_word && BrokenRule != Rule::word_is_help),
                 "two subcommands of one level share a word or alias, or one takes the built-in "
                 "'help'");
-  static_assert(Broken != number_of<Rule::word_not_printable>,
+  static_assert(Holds || BrokenRule != Rule::word_not_printable,
                 "a subcommand word or alias holds a control character or line break");
   static constexpr bool hold = true;
 };
@@ -114,7 +112,7 @@ constexpr bool siblings_hold() {
   constexpr std::optional<Broken> broken = cmdline::rules::check_subcommand_words(
       std::span<const std::string_view>(words.first.data(), words.second));
   constexpr std::string_view subject = broken ? broken->name : std::string_view{};
-  return SiblingRules<name_argument<subject.size()>(subject), rule_number(broken)>::hold;
+  return SiblingRules<name_argument<subject.size()>(subject), !broken, rule_of(broken)>::hold;
 }
 
 }  // namespace vesk::cli::declare::rules

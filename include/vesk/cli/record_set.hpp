@@ -90,7 +90,7 @@ struct DeclaredArguments {
   static constexpr bool rules_hold =
       declare::rules::RecordRules<declare::rules::name_argument<broken_subject.size()>(
                                       broken_subject),
-                                  declare::rules::rule_number(broken)>::hold;
+                                  !broken, declare::rules::rule_of(broken)>::hold;
 };
 
 // A record nested in its set, with default member initialisers, counts as complete only after
