@@ -14,26 +14,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path directory = argv[1];
-  vesk::cmdline::Definition definition("vesk");
+  vesk::cmdline::Definition definition(vesk::cli::program_word);
   vesk::cli::declare_top_level(definition.root());
+  const std::string program(definition.root().word());
+  // Where each shell looks for the script of a program: the program's word, with the shell's
+  // own prefix or extension.
   struct Output {
-    const char* file;
+    std::string file;
     vesk::cmdline::Shell shell;
   };
-  constexpr Output outputs[] = {{"vesk", vesk::cmdline::Shell::Bash},
-                                {"_vesk", vesk::cmdline::Shell::Zsh},
-                                {"vesk.fish", vesk::cmdline::Shell::Fish},
-                                {"vesk.ps1", vesk::cmdline::Shell::PowerShell}};
+  const Output outputs[] = {{program, vesk::cmdline::Shell::Bash},
+                            {'_' + program, vesk::cmdline::Shell::Zsh},
+                            {program + ".fish", vesk::cmdline::Shell::Fish},
+                            {program + ".ps1", vesk::cmdline::Shell::PowerShell}};
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   for (const Output& output : outputs) {
     const std::string script = vesk::cmdline::completion_script(definition.root(), output.shell);
-    std::ofstream out(directory / output.file, std::ios::binary);
+    const std::filesystem::path path = directory / output.file;
+    std::ofstream out(path, std::ios::binary);
     out << script;
     out.close();
     if (!out) {
-      std::fprintf(stderr, "generate_completions: cannot write %s\n",
-                   (directory / output.file).string().c_str());
+      std::fprintf(stderr, "generate_completions: cannot write %s\n", path.string().c_str());
       return 1;
     }
   }

@@ -27,7 +27,7 @@ constexpr vesk::cmdline::ExitStatus exit_statuses[] = {
 constexpr std::string_view section = "1";
 
 int write_pages(const std::filesystem::path& directory, std::string_view date) {
-  vesk::cmdline::Definition definition("vesk");
+  vesk::cmdline::Definition definition(vesk::cli::program_word);
   vesk::cli::declare_top_level(definition.root());
   const vesk::cmdline::ManualSettings settings{.section = section,
                                                .date = date,

@@ -100,6 +100,25 @@ Table build_table(const Command& root) {
                                    std::string(extra),
                                one_line(description)});
     };
+    // One record for each spelling of an option (a run of typed pieces), the short one first.
+    const auto add_spellings = [&](const Arg& arg, std::string_view index, std::string_view value,
+                                   std::string_view excludes) {
+      std::string spelling;
+      const auto add_spelling = [&] {
+        if (!spelling.empty()) {
+          add("o", spelling, index, value, excludes, arg.help);
+          spelling.clear();
+        }
+      };
+      each_name_token(arg, true, [&](Mark mark, std::string_view text) {
+        if (mark == Mark::Typed) {
+          spelling += text;
+        } else {
+          add_spelling();
+        }
+      });
+      add_spelling();
+    };
     for (const Command* sub = command.first_subcommand(); sub != nullptr;
          sub = sub->next_sibling()) {
       const std::string child = std::to_string(next_number++);
@@ -128,19 +147,10 @@ Table build_table(const Command& root) {
             arg.kind == ArgKind::TrailingList ? "list" : "single");
         continue;
       }
-      const std::string excludes = excludes_field(command, arg);
-      if (arg.short_name != 0) {
-        add("o", std::string{'-', arg.short_name}, index, value_field(arg), excludes, arg.help);
-      }
-      if (!arg.long_name.empty()) {
-        add("o", "--" + std::string(arg.long_name), index, value_field(arg), excludes, arg.help);
-      }
+      add_spellings(arg, index, value_field(arg), excludes_field(command, arg));
     }
-    add("o", "-h", "-", "answer", "-", builtins::help_about);
-    add("o", "--help", "-", "answer", "-", builtins::help_about);
-    if (!command.version_text().empty()) {
-      add("o", "-V", "-", "answer", "-", builtins::version_about);
-      add("o", "--version", "-", "answer", "-", builtins::version_about);
+    for (const Arg& arg : built_in_options(command)) {
+      add_spellings(arg, "-", "answer", "-");
     }
   }
   return table;

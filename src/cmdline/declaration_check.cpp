@@ -1,17 +1,17 @@
 #include "vesk/cmdline/declaration_check.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "builtins.hpp"
 #include "describe.hpp"
+#include "vesk/cmdline/declaration_rules.hpp"
 
 namespace vesk::cmdline {
 namespace {
-
-DeclarationError mistake(const Command& command, std::string rule) {
-  return {"in '" + command_path(command, ' ') + "': " + std::move(rule)};
-}
 
 std::string quote(std::string_view word) {
   std::string out;
@@ -20,100 +20,108 @@ std::string quote(std::string_view word) {
   return out;
 }
 
-std::optional<DeclarationError> check_subcommand_words(const Command& command) {
-  std::vector<std::string_view> seen;
-  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    std::vector<std::string_view> words{sub->word()};
-    for (const WordLink* alias = sub->aliases(); alias != nullptr; alias = alias->next) {
-      words.push_back(alias->word);
-    }
-    for (const std::string_view word : words) {
-      if (word == builtins::help_command) {
-        return mistake(command, "the subcommand word 'help' is taken by the built-in help");
-      }
-      for (const std::string_view earlier : seen) {
-        if (earlier == word) {
-          return mistake(command, "two subcommands share the word or alias " + quote(word));
-        }
-      }
-      seen.push_back(word);
-    }
+std::string rule_text(const rules::Broken& broken) {
+  using rules::Rule;
+  const std::string name = quote(broken.name);
+  const std::string other = quote(broken.other);
+  switch (broken.rule) {
+    case Rule::shared_id:
+      return "two arguments share the id " + name;
+    case Rule::shared_long_name:
+      return "two options share the long name " + other;
+    case Rule::shared_short_name:
+      return "two options share the short name " + other;
+    case Rule::built_in_name:
+      return "the argument " + name + " takes a built-in option name";
+    case Rule::short_name_dash:
+      return "the argument " + name + " takes the short name '-', which would hide '--'";
+    case Rule::long_name_malformed:
+      return "the argument " + name + " takes the long name " + other +
+             ", which begins with '-' or holds '='";
+    case Rule::flag_takes_value:
+      return "the argument " + name + " is declared both a flag and taking a value";
+    case Rule::flag_has_default:
+      return "the flag " + name + " has a default";
+    case Rule::default_refused:
+      return "the default " + other + " of " + name + " is refused by its own type";
+    case Rule::conflict_names_no_argument:
+      return "the argument " + name + " conflicts with " + other +
+             ", which is no argument of the command";
+    case Rule::conflicts_with_itself:
+      return "the argument " + name + " conflicts with itself";
+    case Rule::required_after_optional:
+      return "the required positional " + name + " follows an optional one";
+    case Rule::positional_after_list:
+      return "the positional " + name + " follows a trailing list";
+    case Rule::absent_positional_not_last:
+      return "the positional " + name +
+             " may be left out but is not the last one, so a command line could not skip it";
+    case Rule::help_not_printable:
+      return "the help of " + name + " holds a control character or line break";
+    case Rule::member_names_no_argument:
+      return "the group " + name + " names " + other + ", which is no argument of the command";
+    case Rule::member_listed_twice:
+      return "the group " + name + " lists " + other + " twice";
+    case Rule::required_group_empty:
+      return "the required group " + name + " has no member";
+    case Rule::word_is_help:
+      return "the subcommand word 'help' is taken by the built-in help";
+    case Rule::shared_word:
+      return "two subcommands share the word or alias " + name;
+    case Rule::word_not_printable:
+      return "the word " + name + " holds a control character or line break";
+    case Rule::about_not_printable:
+      return "the about of " + name + " holds a control character or line break";
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<DeclarationError> check_arguments(const Command& command) {
-  const bool has_version = !command.version_text().empty();
-  bool optional_positional_seen = false;
-  bool trailing_list_seen = false;
-  const auto args = command.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const Arg& arg = args[i];
-    for (std::size_t j = 0; j < i; ++j) {
-      const Arg& earlier = args[j];
-      if (earlier.id == arg.id) {
-        return mistake(command, "two arguments share the id " + quote(arg.id));
-      }
-      if (!arg.long_name.empty() && earlier.long_name == arg.long_name) {
-        return mistake(command, "two options share the long name " + quote(arg.long_name));
-      }
-      if (arg.short_name != 0 && earlier.short_name == arg.short_name) {
-        return mistake(command,
-                       "two options share the short name " + quote(std::string{arg.short_name}));
-      }
-    }
-    if (arg.long_name == builtins::help_long || arg.short_name == builtins::help_short ||
-        (has_version &&
-         (arg.long_name == builtins::version_long || arg.short_name == builtins::version_short))) {
-      return mistake(command, "the argument " + quote(arg.id) + " takes a built-in option name");
-    }
-    if (arg.kind == ArgKind::Flag && arg.has_default) {
-      return mistake(command, "the flag " + quote(arg.id) + " has a default");
-    }
-    for (const std::string_view other : arg.conflicts) {
-      if (command.find_arg(other) == nullptr) {
-        return mistake(command, "the argument " + quote(arg.id) + " conflicts with " +
-                                    quote(other) + ", which is no argument of the command");
-      }
-    }
-    if (!arg.is_positional()) {
-      continue;
-    }
-    if (trailing_list_seen) {
-      return mistake(command, "the positional " + quote(arg.id) + " follows a trailing list");
-    }
-    const bool optional = !arg.required && arg.kind != ArgKind::TrailingList;
-    if (arg.required && optional_positional_seen) {
-      return mistake(command,
-                     "the required positional " + quote(arg.id) + " follows an optional one");
-    }
-    optional_positional_seen = optional_positional_seen || optional || arg.has_default;
-    trailing_list_seen = arg.kind == ArgKind::TrailingList;
+std::optional<DeclarationError> check_command(const Command& command) {
+  std::optional<rules::Broken> broken = rules::check_texts(command.word(), command.about_text());
+  if (!broken) {
+    broken =
+        rules::check_command(command.args(), command.groups(), !command.version_text().empty());
   }
-  for (const Group& group : command.groups()) {
-    for (const std::string_view member : group.members) {
-      if (command.find_arg(member) == nullptr) {
-        return mistake(command, "the group " + quote(group.name) + " names " + quote(member) +
-                                    ", which is no argument of the command");
+  if (!broken) {
+    std::vector<std::string_view> words;
+    for (const Command* sub = command.first_subcommand(); sub != nullptr;
+         sub = sub->next_sibling()) {
+      words.push_back(sub->word());
+      for (const WordLink* alias = sub->aliases(); alias != nullptr; alias = alias->next) {
+        words.push_back(alias->word);
       }
     }
+    broken = rules::check_subcommand_words(words);
   }
-  return std::nullopt;
+  if (!broken) {
+    return std::nullopt;
+  }
+  return DeclarationError{"in '" + command_path(command, ' ') + "': " + rule_text(*broken)};
 }
 
 }  // namespace
 
 std::optional<DeclarationError> check_declarations(const Command& root) {
-  if (auto error = check_arguments(root)) {
-    return error;
-  }
-  if (auto error = check_subcommand_words(root)) {
-    return error;
-  }
-  for (const Command* sub = root.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    if (auto error = check_declarations(*sub)) {
+  // Depth first, in declaration order, without recursion: a definition nested too deep is
+  // refused rather than overflowing the stack.
+  std::vector<std::pair<const Command*, std::size_t>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    const auto [command, depth] = pending.back();
+    pending.pop_back();
+    if (depth > max_command_depth) {
+      return DeclarationError{"in '" + std::string(root.word()) +
+                              "': subcommands are nested deeper than " +
+                              std::to_string(max_command_depth) + " levels"};
+    }
+    if (auto error = check_command(*command)) {
       return error;
     }
+    const std::size_t first = pending.size();
+    for (const Command* sub = command->first_subcommand(); sub != nullptr;
+         sub = sub->next_sibling()) {
+      pending.emplace_back(sub, depth + 1);
+    }
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
   }
   return std::nullopt;
 }

@@ -1,7 +1,10 @@
 #include "describe.hpp"
 
 #include <algorithm>
-#include <span>
+#include <cstddef>
+#include <string_view>
+
+#include "builtins.hpp"
 
 namespace vesk::cmdline {
 namespace {
@@ -10,14 +13,39 @@ bool names(std::span<const std::string_view> ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+constexpr Arg built_ins[] = {
+    {.id = builtins::help_long,
+     .long_name = builtins::help_long,
+     .help = builtins::help_about,
+     .short_name = builtins::help_short,
+     .type = &types::flag,
+     .kind = ArgKind::Flag},
+    {.id = builtins::version_long,
+     .long_name = builtins::version_long,
+     .help = builtins::version_about,
+     .short_name = builtins::version_short,
+     .type = &types::flag,
+     .kind = ArgKind::Flag},
+};
+
 }  // namespace
 
+// Written from its end, without recursion or a list of the words, so that no nesting a
+// definition may have overflows the stack and a short path costs no allocation.
 void append_command_path(std::string& out, const Command& command, char separator) {
-  if (command.parent() != nullptr) {
-    append_command_path(out, *command.parent(), separator);
-    out += separator;
+  std::size_t length = 0;
+  for (const Command* at = &command; at != nullptr; at = at->parent()) {
+    length += at->word().size() + (at->parent() != nullptr ? 1 : 0);
   }
-  out += command.word();
+  std::size_t end = out.size() + length;
+  out.resize(end);
+  for (const Command* at = &command; at != nullptr; at = at->parent()) {
+    end -= at->word().size();
+    at->word().copy(out.data() + end, at->word().size());
+    if (at->parent() != nullptr) {
+      out[--end] = separator;
+    }
+  }
 }
 
 std::string command_path(const Command& command, char separator) {
@@ -28,6 +56,10 @@ std::string command_path(const Command& command, char separator) {
 
 std::string_view shown_value_name(const Arg& arg) {
   return arg.value_name.empty() ? arg.id : arg.value_name;
+}
+
+std::span<const Arg> built_in_options(const Command& command) {
+  return std::span<const Arg>(built_ins).first(command.version_text().empty() ? 1 : 2);
 }
 
 bool has_options(const Command& command) {

@@ -12,16 +12,6 @@ namespace vesk::cmdline {
 
 namespace {
 
-void append_positional(std::string& out, const Arg& arg) {
-  const bool required = arg.required;
-  out += required ? '<' : '[';
-  out += shown_value_name(arg);
-  out += required ? '>' : ']';
-  if (arg.kind == ArgKind::TrailingList) {
-    out += "...";
-  }
-}
-
 struct Row {
   std::string left;
   std::string right;
@@ -108,24 +98,22 @@ std::string describe(const Arg& arg) {
   return text;
 }
 
+// Help has no markup: every piece is written as it is.
+struct AppendTo {
+  std::string& out;
+  void operator()(Mark, std::string_view text) const { out += text; }
+};
+
+std::string name_of(const Arg& arg, bool both_spellings) {
+  std::string name;
+  each_name_token(arg, both_spellings, AppendTo{name});
+  return name;
+}
+
+// Long names line up under each other, whether or not a short name comes first.
 std::string option_left(const Arg& arg) {
-  std::string left;
-  if (arg.short_name != 0) {
-    left += '-';
-    left += arg.short_name;
-    left += arg.long_name.empty() ? "" : ", ";
-  } else {
-    left += "    ";
-  }
-  if (!arg.long_name.empty()) {
-    left += "--";
-    left += arg.long_name;
-  }
-  if (arg.takes_value()) {
-    left += " <";
-    left += shown_value_name(arg);
-    left += '>';
-  }
+  std::string left = arg.short_name != 0 ? "" : "    ";
+  each_name_token(arg, true, AppendTo{left});
   return left;
 }
 
@@ -133,18 +121,7 @@ std::string option_left(const Arg& arg) {
 
 void append_usage(std::string& out, const Command& command) {
   append_command_path(out, command, ' ');
-  if (has_options(command)) {
-    out += " [OPTIONS]";
-  }
-  for (const Arg& arg : command.args()) {
-    if (arg.is_positional()) {
-      out += ' ';
-      append_positional(out, arg);
-    }
-  }
-  if (command.has_subcommands()) {
-    out += command.is_subcommand_required() ? " <COMMAND>" : " [COMMAND]";
-  }
+  each_usage_token(command, AppendTo{out});
 }
 
 std::string render_help(const Command& command, const RenderOptions& options) {
@@ -173,16 +150,13 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
-      std::string left;
-      append_positional(left, arg);
-      positionals.push_back({std::move(left), describe(arg)});
+      positionals.push_back({name_of(arg, true), describe(arg)});
     } else {
       option_rows.push_back({option_left(arg), describe(arg)});
     }
   }
-  option_rows.push_back({"-h, --help", std::string(builtins::help_about)});
-  if (!command.version_text().empty()) {
-    option_rows.push_back({"-V, --version", std::string(builtins::version_about)});
+  for (const Arg& arg : built_in_options(command)) {
+    option_rows.push_back({option_left(arg), describe(arg)});
   }
   const std::size_t arg_width = widest_name({&positionals, &option_rows});
 
@@ -198,7 +172,7 @@ std::string render_help_of_help(const Command& owner, const RenderOptions& optio
   out += "\n\n";
   std::string usage;
   append_command_path(usage, owner, ' ');
-  usage += " help [COMMAND]...";
+  each_help_command_usage_token(AppendTo{usage});
   append_usage_line(out, usage, options.width);
   const std::vector<Row> arguments = {{"[COMMAND]...", "Print help for the subcommand(s)"}};
   append_rows(out, "Arguments", arguments, widest_name({&arguments}), options.width);
@@ -206,24 +180,7 @@ std::string render_help_of_help(const Command& owner, const RenderOptions& optio
 }
 
 std::string display_name(const Arg& arg) {
-  std::string out;
-  if (arg.is_positional()) {
-    append_positional(out, arg);
-    return out;
-  }
-  if (arg.long_name.empty()) {
-    out += '-';
-    out += arg.short_name;
-  } else {
-    out += "--";
-    out += arg.long_name;
-  }
-  if (arg.takes_value()) {
-    out += " <";
-    out += shown_value_name(arg);
-    out += '>';
-  }
-  return out;
+  return name_of(arg, false);
 }
 
 }  // namespace vesk::cmdline

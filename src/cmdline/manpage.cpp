@@ -1,6 +1,7 @@
 #include "vesk/cmdline/manpage.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "builtins.hpp"
@@ -168,58 +169,48 @@ void append_page_reference(std::string& out, const Command& command,
   out += ')';
 }
 
-void append_positional(std::string& out, const Arg& arg) {
-  out += arg.required ? '<' : '[';
-  append_italic(out, shown_value_name(arg));
-  out += arg.required ? '>' : ']';
-  if (arg.kind == ArgKind::TrailingList) {
-    out += "...";
-  }
-}
+// Typed words in bold, each run of typed pieces as one word, placeholders in italics.
+class Marked {
+ public:
+  explicit Marked(std::string& out) : out_(out) {}
 
-void append_option(std::string& out, const Arg& arg) {
-  if (arg.short_name != 0) {
-    append_bold(out, std::string{'-', arg.short_name});
-    if (!arg.long_name.empty()) {
-      out += ", ";
+  void operator()(Mark mark, std::string_view text) {
+    if (mark == Mark::Typed) {
+      typed_ += text;
+      return;
+    }
+    finish();
+    if (mark == Mark::Placeholder) {
+      append_italic(out_, text);
+    } else {
+      out_ += text;
     }
   }
-  if (!arg.long_name.empty()) {
-    append_bold(out, "--" + std::string(arg.long_name));
-  }
-  if (arg.takes_value()) {
-    out += " <";
-    append_italic(out, shown_value_name(arg));
-    out += '>';
-  }
-}
 
-void append_argument_name(std::string& out, const Arg& arg) {
-  if (arg.is_positional()) {
-    append_positional(out, arg);
-  } else {
-    append_option(out, arg);
+  // Writes the typed word still being gathered.
+  void finish() {
+    if (!typed_.empty()) {
+      append_bold(out_, typed_);
+      typed_.clear();
+    }
   }
+
+ private:
+  std::string& out_;
+  std::string typed_;
+};
+
+void append_name(std::string& out, const Arg& arg) {
+  Marked marked(out);
+  each_name_token(arg, true, marked);
+  marked.finish();
 }
 
 void append_synopsis(std::string& out, const Command& command) {
-  append_bold(out, command_path(command, ' '));
-  if (has_options(command)) {
-    out += " [";
-    append_italic(out, "OPTIONS");
-    out += ']';
-  }
-  for (const Arg& arg : command.args()) {
-    if (arg.is_positional()) {
-      out += ' ';
-      append_positional(out, arg);
-    }
-  }
-  if (command.has_subcommands()) {
-    out += command.is_subcommand_required() ? " <" : " [";
-    append_italic(out, "COMMAND");
-    out += command.is_subcommand_required() ? '>' : ']';
-  }
+  Marked marked(out);
+  marked(Mark::Typed, command_path(command, ' '));
+  each_usage_token(command, marked);
+  marked.finish();
   out += '\n';
 }
 
@@ -250,7 +241,7 @@ void append_facts(std::string& out, const Command& command, const Arg& arg) {
     out += " Cannot be used with ";
     for (std::size_t i = 0; i < conflicts.size(); ++i) {
       out += i == 0 ? "" : ", ";
-      append_argument_name(out, *conflicts[i]);
+      append_name(out, *conflicts[i]);
     }
     out += '.';
   }
@@ -263,7 +254,7 @@ void append_tagged_paragraph_head(std::string& out) {
 
 void append_argument(std::string& out, const Command& command, const Arg& arg) {
   append_tagged_paragraph_head(out);
-  append_argument_name(out, arg);
+  append_name(out, arg);
   out += '\n';
   if (!arg.help.empty()) {
     append_escaped(out, arg.help);
@@ -272,14 +263,12 @@ void append_argument(std::string& out, const Command& command, const Arg& arg) {
   append_facts(out, command, arg);
 }
 
-void append_built_in_option(std::string& out, char short_name, std::string_view long_name,
-                            std::string_view about) {
+// A built-in option is told by its name and what it does: it has no facts to state.
+void append_built_in_option(std::string& out, const Arg& arg) {
   append_tagged_paragraph_head(out);
-  append_bold(out, std::string{'-', short_name});
-  out += ", ";
-  append_bold(out, long_name);
+  append_name(out, arg);
   out += '\n';
-  append_escaped(out, about);
+  append_escaped(out, arg.help);
   out += '\n';
 }
 
@@ -298,10 +287,11 @@ void append_commands(std::string& out, const Command& command, const ManualSetti
     }
   }
   append_tagged_paragraph_head(out);
-  append_bold(out, command_path(command, ' ') + " help");
-  out += " [";
-  append_italic(out, "COMMAND");
-  out += "]...\n";
+  Marked marked(out);
+  marked(Mark::Typed, command_path(command, ' '));
+  each_help_command_usage_token(marked);
+  marked.finish();
+  out += '\n';
   append_escaped(out, builtins::help_command_about);
   out += '\n';
 }
@@ -324,9 +314,8 @@ void append_options(std::string& out, const Command& command) {
       append_argument(out, command, arg);
     }
   }
-  append_built_in_option(out, 'h', "--help", builtins::help_about);
-  if (!command.version_text().empty()) {
-    append_built_in_option(out, 'V', "--version", builtins::version_about);
+  for (const Arg& arg : built_in_options(command)) {
+    append_built_in_option(out, arg);
   }
 }
 
@@ -415,16 +404,6 @@ std::string with_short_lines(std::string_view page) {
   return out;
 }
 
-void collect_pages(std::vector<ManualPage>& pages, const Command& command,
-                   const ManualSettings& settings) {
-  pages.push_back({command_path(command, '-'), render_manual_page(command, settings)});
-  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    if (!sub->is_hidden()) {
-      collect_pages(pages, *sub, settings);
-    }
-  }
-}
-
 }  // namespace
 
 std::string render_manual_page(const Command& command, const ManualSettings& settings) {
@@ -457,8 +436,22 @@ std::string render_manual_page(const Command& command, const ManualSettings& set
 }
 
 std::vector<ManualPage> render_manual_pages(const Command& root, const ManualSettings& settings) {
+  // Depth first, in declaration order, without recursion: no nesting overflows the stack.
   std::vector<ManualPage> pages;
-  collect_pages(pages, root, settings);
+  std::vector<const Command*> pending{&root};
+  while (!pending.empty()) {
+    const Command& command = *pending.back();
+    pending.pop_back();
+    pages.push_back({command_path(command, '-'), render_manual_page(command, settings)});
+    const std::size_t first = pending.size();
+    for (const Command* sub = command.first_subcommand(); sub != nullptr;
+         sub = sub->next_sibling()) {
+      if (!sub->is_hidden()) {
+        pending.push_back(sub);
+      }
+    }
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  }
   return pages;
 }
 

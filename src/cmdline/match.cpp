@@ -26,6 +26,12 @@ bool looks_like_option(std::string_view word) {
   return word.size() > 1 && word.front() == '-';
 }
 
+// `-h` or `--help` as a whole word.
+bool names_built_in_help(std::string_view word) {
+  return (word.size() == 2 && word[0] == '-' && word[1] == builtins::help_short) ||
+         (word.starts_with("--") && word.substr(2) == builtins::help_long);
+}
+
 }  // namespace
 
 // Reads the words one by one into levels of matches: subcommands open levels, options and
@@ -273,7 +279,7 @@ Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
   const Command* target = &from;
   for (; index < words_.size(); ++index) {
     const std::string_view word = words_[index];
-    if (word == "-h" || word == "--help") {
+    if (names_built_in_help(word)) {
       // Asking `help` itself for help, or for the help of the command named so far.
       return {target == &from ? failures::help_of_help(from, options_)
                               : failures::help(*target, options_),

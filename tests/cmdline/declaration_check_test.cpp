@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "vesk/cmdline/declaration_check.hpp"
+#include "vesk/cmdline/declaration_rules.hpp"
+#include "vesk/cmdline/help.hpp"
 #include "vesk/cmdline/match.hpp"
 
 namespace {
@@ -20,6 +22,9 @@ struct MistakeCase {
 constexpr std::string_view unknown_conflict[] = {"nosuch"};
 constexpr std::string_view known_conflict[] = {"a"};
 constexpr std::string_view unknown_member[] = {"a", "nosuch"};
+constexpr std::string_view either[] = {"version", "count"};
+constexpr std::string_view itself[] = {"a"};
+constexpr std::string_view twice[] = {"a", "a"};
 
 TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
   const MistakeCase cases[] = {
@@ -29,9 +34,11 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
          sub.arg("a").long_name("a").kind(cmdline::ArgKind::Flag);
          sub.arg("b").long_name("b").kind(cmdline::ArgKind::Flag).conflicts_with(known_conflict);
          sub.arg("first").required();
-         sub.arg("second").default_value("x");
          sub.arg("rest").kind(cmdline::ArgKind::TrailingList);
-         root.subcommand("stop").arg("version").long_name("version");  // no version there
+         auto& stop = root.subcommand("stop");
+         stop.arg("version").long_name("version");  // no version there
+         stop.arg("count").value_type(cmdline::types::unsigned32).default_value("3");
+         stop.group("either", either).exclusive();
        },
        ""},
       {"unknown conflict",
@@ -100,6 +107,48 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
          root.arg("a").long_name("a").kind(cmdline::ArgKind::Flag).default_value("true");
        },
        "in 'tool': the flag 'a' has a default"},
+      {"conflict with itself",
+       [](cmdline::Command& root) { root.arg("a").long_name("a").conflicts_with(itself); },
+       "in 'tool': the argument 'a' conflicts with itself"},
+      {"member listed twice in an exclusive group",
+       [](cmdline::Command& root) {
+         root.arg("a").long_name("a");
+         root.group("g", twice).exclusive();
+       },
+       "in 'tool': the group 'g' lists 'a' twice"},
+      {"short name dash", [](cmdline::Command& root) { root.arg("a").short_name('-'); },
+       "in 'tool': the argument 'a' takes the short name '-', which would hide '--'"},
+      {"long name with =", [](cmdline::Command& root) { root.arg("a").long_name("a=b"); },
+       "in 'tool': the argument 'a' takes the long name 'a=b', which begins with '-' or holds '='"},
+      {"long name starting with -", [](cmdline::Command& root) { root.arg("a").long_name("-a"); },
+       "in 'tool': the argument 'a' takes the long name '-a', which begins with '-' or holds '='"},
+      {"flag taking a value",
+       [](cmdline::Command& root) {
+         root.arg("a").long_name("a").kind(cmdline::ArgKind::Flag).kind(cmdline::ArgKind::Single);
+       },
+       "in 'tool': the argument 'a' is declared both a flag and taking a value"},
+      {"empty required group", [](cmdline::Command& root) { root.group("g").required(); },
+       "in 'tool': the required group 'g' has no member"},
+      {"default refused by its type",
+       [](cmdline::Command& root) {
+         root.arg("n").long_name("n").value_type(cmdline::types::unsigned32).default_value("x");
+       },
+       "in 'tool': the default 'x' of 'n' is refused by its own type"},
+      {"absent positional not last",
+       [](cmdline::Command& root) {
+         root.arg("first").default_value("x");
+         root.arg("rest").kind(cmdline::ArgKind::TrailingList);
+       },
+       "in 'tool': the positional 'first' may be left out but is not the last one, so a command "
+       "line could not skip it"},
+      {"line break in an about",
+       [](cmdline::Command& root) { root.subcommand("go").about("Go\nnow"); },
+       "in 'tool go': the about of 'go' holds a control character or line break"},
+      {"control character in a help",
+       [](cmdline::Command& root) { root.arg("a").long_name("a").help("\x1b[31mred"); },
+       "in 'tool': the help of 'a' holds a control character or line break"},
+      {"line break in a subcommand word", [](cmdline::Command& root) { root.subcommand("go\nrm"); },
+       "in 'tool': the word 'go\nrm' holds a control character or line break"},
   };
   for (const MistakeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +162,56 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
       EXPECT_EQ(error->message, c.message);
     }
   }
+}
+
+// The rules are constant expressions over a table: the same table gets the same answer where it
+// is written as from check_declarations, whether a version is set being part of the input.
+constexpr cmdline::Arg version_option[] = {{.id = "v", .long_name = "version"}};
+static_assert(!cmdline::rules::check_command(version_option, {}, false));
+static_assert(cmdline::rules::check_command(version_option, {}, true)->rule ==
+              cmdline::rules::Rule::built_in_name);
+
+TEST(DeclarationCheck, VersionOptionIsRefusedOnlyBesideAVersion) {
+  for (const bool with_version : {false, true}) {
+    SCOPED_TRACE(with_version);
+    cmdline::Definition definition("tool");
+    definition.root().args(version_option);
+    if (with_version) {
+      definition.root().version("1");
+    }
+    EXPECT_EQ(cmdline::check_declarations(definition.root()).has_value(), with_version);
+  }
+}
+
+TEST(DeclarationCheck, RefusesALineBreakInTheProgramWord) {
+  cmdline::Definition definition("tool\nrm -rf x");
+  const auto error = cmdline::check_declarations(definition.root());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message,
+            "in 'tool\nrm -rf x': the word 'tool\nrm -rf x' holds a control character or line "
+            "break");
+}
+
+// Past the documented depth a definition is refused, and walking it neither checks nor describes
+// it by recursion: a deep one must not overflow the stack.
+TEST(DeclarationCheck, RefusesNestingPastTheDepthLimit) {
+  cmdline::Definition definition("tool");
+  cmdline::Command* command = &definition.root();
+  for (int level = 0; level < 100'000; ++level) {
+    command = &command->subcommand("a");
+  }
+  const auto error = cmdline::check_declarations(definition.root());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message, "in 'tool': subcommands are nested deeper than " +
+                                std::to_string(cmdline::max_command_depth) + " levels");
+  EXPECT_FALSE(cmdline::render_help(*command).empty());
+
+  cmdline::Definition at_limit("tool");
+  command = &at_limit.root();
+  for (std::size_t level = 1; level < cmdline::max_command_depth; ++level) {
+    command = &command->subcommand("a");
+  }
+  EXPECT_FALSE(cmdline::check_declarations(at_limit.root()));
 }
 
 // A flag's type alone makes a flag, which takes no word, as its kind alone does.

@@ -19,9 +19,12 @@ struct First {
   bool loud = false;
   bool quiet = false;
   TextList rest;
+  float level = 0;  // no field type of the grammar
   static constexpr auto declaration() {
     return command({"first", "First", "A record"}, positional<"name">(&First::name),
-#if defined(REQUIRED_AFTER_OPTIONAL)
+#if defined(ABSENT_POSITIONAL_NOT_LAST)
+                   positional<"note">(&First::note), positional<"rest">(&First::rest),
+#elif defined(REQUIRED_AFTER_OPTIONAL)
                    positional<"note">(&First::note), positional<"late">(&First::name),
 #elif defined(LIST_NOT_LAST)
                    positional<"rest">(&First::rest), positional<"note">(&First::note),
@@ -41,6 +44,16 @@ struct First {
                    option<"loud">(&First::loud, {.short_name = 'V'}),
 #elif defined(DEFAULT_ON_FLAG)
                    option<"loud">(&First::loud, {.default_value = "true"}),
+#elif defined(CONFLICT_WITH_ITSELF)
+                   option<"loud">(&First::loud, {.conflicts_with = "loud"}),
+#elif defined(SHORT_NAME_DASH)
+                   option<"loud">(&First::loud, {.short_name = '-'}),
+#elif defined(LONG_NAME_WITH_EQUALS)
+                   option<"loud=yes">(&First::loud),
+#elif defined(HELP_WITH_LINE_BREAK)
+                   option<"loud">(&First::loud, {.help = "Loud\nrm -rf ~"}),
+#elif defined(FIELD_WITHOUT_TRAITS)
+                   option<"loud">(&First::level),
 #else
                    option<"loud">(&First::loud, {.conflicts_with = "quiet"}),
                    option<"quiet">(&First::quiet, {.short_name = 'q'}),
@@ -57,6 +70,8 @@ struct Second {
     return command({.word = "second", .name = "Second", .about = "Another", .alias = "first"});
 #elif defined(WORD_HELP)
     return command({"help", "Second", "Another record"});
+#elif defined(ABOUT_WITH_LINE_BREAK)
+    return command({"second", "Second", "Another\nrecord"});
 #else
     return command({"second", "Second", "Another record"});
 #endif

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "vesk/cli/field_traits.hpp"
+
 // The vocabulary in which each subcommand declares itself next to its record: the record's
 // fields name the arguments that fill them, so record, declaration, extraction and text form
 // all come from the same few lines and cannot drift apart.
@@ -69,14 +71,16 @@ struct Field {
   Details details;
 };
 
-// The argument fills the field in its place among the positional words.
-template <FieldName Name, class Record, class Value>
+// The argument fills the field in its place among the positional words. The field's type needs
+// its FieldTraits (see field_traits.hpp).
+template <FieldName Name, class Record, ArgumentField Value>
 constexpr Field<Record, Value> positional(Value Record::*member, Details details = {}) {
   return {member, Name.view(), {}, Spellings<Name>::placeholder, Form::Positional, details};
 }
 
-// The argument is an option (or a flag, for a `bool` field) named after the field.
-template <FieldName Name, class Record, class Value>
+// The argument is an option (or a flag, for a `bool` field) named after the field. The field's
+// type needs its FieldTraits (see field_traits.hpp).
+template <FieldName Name, class Record, ArgumentField Value>
 constexpr Field<Record, Value> option(Value Record::*member, Details details = {}) {
   return {member,
           Name.view(),

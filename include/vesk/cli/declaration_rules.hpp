@@ -1,190 +1,118 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "vesk/cli/declaration.hpp"
-#include "vesk/cli/field_traits.hpp"
+#include "vesk/cmdline/declaration_rules.hpp"
 
-// The rules a record's declaration must keep, checked at compile time where the record is used:
-// a mistake is a compile error that names the rule broken and, through the template arguments
-// shown with it, the record and the field.
+// The engine's declaration rules (vesk/cmdline/declaration_rules.hpp) applied at compile time
+// where a record or a set of records is used: a mistake is a compile error that names the rule
+// broken and, through the template arguments shown with it, the field or word.
 namespace vesk::cli::declare::rules {
 
-template <class Field>
-using ValueOf = typename std::remove_cvref_t<Field>::ValueType;
+using cmdline::rules::Broken;
+using cmdline::rules::Rule;
 
-template <class Field>
-constexpr bool is_positional(const Field& field) {
-  return field.form == Form::Positional;
+// The rule broken, as a template argument beside whether all hold (then it means nothing).
+constexpr Rule rule_of(const std::optional<Broken>& broken) {
+  return broken ? broken->rule : Rule{};
 }
 
-template <class Field>
-constexpr bool is_flag(const Field&) {
-  if constexpr (CommandSet<ValueOf<Field>>) {
-    return false;
-  } else {
-    return FieldTraits<ValueOf<Field>>::kind == cmdline::ArgKind::Flag;
+// What a broken rule is about (a field's id, a group's name, a word), as a template argument.
+template <std::size_t Size>
+constexpr FieldName<Size + 1> name_argument(std::string_view name) {
+  FieldName<Size + 1> out;
+  for (std::size_t i = 0; i < Size; ++i) {
+    out.text[i] = name[i];
   }
+  return out;
 }
 
-template <class Field>
-constexpr bool is_list(const Field&) {
-  if constexpr (CommandSet<ValueOf<Field>>) {
-    return false;
-  } else {
-    return FieldTraits<ValueOf<Field>>::kind == cmdline::ArgKind::TrailingList;
-  }
-}
-
-// Whether a command line may leave the field out.
-template <class Field>
-constexpr bool may_be_absent(const Field& field) {
-  if constexpr (CommandSet<ValueOf<Field>>) {
-    return false;
-  } else {
-    return !FieldTraits<ValueOf<Field>>::required || !field.details.default_value.empty();
-  }
-}
-
-template <class Record, std::size_t I>
-constexpr auto field_at = std::get<I>(Record::declaration().fields);
-
-template <class Record>
-constexpr std::size_t field_count = std::tuple_size_v<decltype(Record::declaration().fields)>;
-
-// The field's id as a template argument, so that a broken rule's message shows it.
-template <class Record, std::size_t I>
-constexpr auto name_of() {
-  constexpr std::string_view id = field_at<Record, I>.id;
-  FieldName<id.size() + 1> name;
-  for (std::size_t i = 0; i < id.size(); ++i) {
-    name.text[i] = id[i];
-  }
-  return name;
-}
-
-// Whether `test` holds for every field before the one at index `I` (or all of them, for the
-// number of fields).
-template <class Record, std::size_t I, class Test>
-constexpr bool each_before(Test test) {
-  bool holds = true;
-  std::size_t index = 0;
-  each_field(Record::declaration(), [&](const auto& other) {
-    holds = holds && (index >= I || test(other));
-    ++index;
-    return true;
-  });
-  return holds;
-}
-
-template <class Record, std::size_t I>
-constexpr bool conflict_names_a_field() {
-  constexpr std::string_view other = field_at<Record, I>.details.conflicts_with;
-  return other.empty() || !each_before<Record, field_count<Record>>(
-                              [&](const auto& candidate) { return candidate.id != other; });
-}
-
-template <class Record, std::size_t I>
-constexpr bool names_are_its_own() {
-  constexpr auto field = field_at<Record, I>;
-  return each_before<Record, I>([&](const auto& other) {
-    return other.id != field.id &&
-           (field.long_name.empty() || other.long_name != field.long_name) &&
-           (field.details.short_name == 0 || other.details.short_name != field.details.short_name);
-  });
-}
-
-template <class Record, std::size_t I>
-constexpr bool keeps_off_built_in_names() {
-  constexpr auto field = field_at<Record, I>;
-  return field.long_name != "help" && field.long_name != "version" &&
-         field.details.short_name != 'h' && field.details.short_name != 'V';
-}
-
-template <class Record, std::size_t I>
-constexpr bool required_positional_follows_no_optional() {
-  constexpr auto field = field_at<Record, I>;
-  return !is_positional(field) || may_be_absent(field) ||
-         each_before<Record, I>(
-             [](const auto& other) { return !is_positional(other) || !may_be_absent(other); });
-}
-
-template <class Record, std::size_t I>
-constexpr bool follows_no_trailing_list() {
-  return !is_positional(field_at<Record, I>) ||
-         each_before<Record, I>([](const auto& other) { return !is_list(other); });
-}
-
-template <FieldName Field, bool ConflictNamesAField, bool NamesAreItsOwn, bool OffBuiltIns,
-          bool RequiredAfterNoOptional, bool AfterNoList, bool NoDefaultOnFlag>
-struct FieldRules {
-  static_assert(ConflictNamesAField, "conflicts_with names no field of the same record");
-  static_assert(NamesAreItsOwn,
+template <FieldName Subject, bool Holds, Rule BrokenRule>
+struct RecordRules {
+  static_assert(Holds || BrokenRule != Rule::conflict_names_no_argument,
+                "conflicts_with names no field of the same record");
+  static_assert(Holds || BrokenRule != Rule::conflicts_with_itself,
+                "a field conflicts with itself");
+  static_assert(Holds || (BrokenRule != Rule::shared_id && BrokenRule != Rule::shared_long_name &&
+                          BrokenRule != Rule::shared_short_name),
                 "two fields of one record share an id, a long option name or a short option name");
-  static_assert(OffBuiltIns,
+  static_assert(Holds || BrokenRule != Rule::built_in_name,
                 "an option takes a built-in name: --help, -h, --version and -V are the parser's");
-  static_assert(RequiredAfterNoOptional, "a required positional follows an optional one");
-  static_assert(AfterNoList, "a trailing list is not the last positional");
-  static_assert(NoDefaultOnFlag, "a flag cannot have a default");
+  static_assert(Holds || BrokenRule != Rule::short_name_dash,
+                "an option takes the short name '-', which would hide '--'");
+  static_assert(Holds || BrokenRule != Rule::long_name_malformed,
+                "an option's long name begins with '-' or holds '='");
+  static_assert(Holds || BrokenRule != Rule::flag_takes_value,
+                "a field is declared both a flag and taking a value");
+  static_assert(Holds || BrokenRule != Rule::flag_has_default, "a flag cannot have a default");
+  static_assert(Holds || BrokenRule != Rule::required_after_optional,
+                "a required positional follows an optional one");
+  static_assert(Holds || BrokenRule != Rule::positional_after_list,
+                "a trailing list is not the last positional");
+  static_assert(Holds || BrokenRule != Rule::absent_positional_not_last,
+                "a positional that may be absent is followed by another positional, so a command "
+                "line could not leave it out");
+  static_assert(Holds || BrokenRule != Rule::help_not_printable,
+                "a field's help holds a control character or line break");
+  static_assert(Holds || BrokenRule != Rule::word_not_printable,
+                "a command word holds a control character or line break");
+  static_assert(Holds || BrokenRule != Rule::about_not_printable,
+                "a record's about holds a control character or line break");
+  static_assert(Holds || (BrokenRule != Rule::member_names_no_argument &&
+                          BrokenRule != Rule::member_listed_twice &&
+                          BrokenRule != Rule::required_group_empty),
+                "the group of a record's fields breaks a rule of groups");
   static constexpr bool hold = true;
 };
 
-template <class Record, std::size_t I>
-constexpr bool field_holds() {
-  constexpr auto field = field_at<Record, I>;
-  return FieldRules < name_of<Record, I>(), conflict_names_a_field<Record, I>(),
-         names_are_its_own<Record, I>(), keeps_off_built_in_names<Record, I>(),
-         required_positional_follows_no_optional<Record, I>(),
-         follows_no_trailing_list<Record, I>(),
-         !is_flag(field) || field.details.default_value.empty() > ::hold;
-}
+template <FieldName Word, bool Holds, Rule BrokenRule>
+struct SiblingRules {
+  static_assert(Holds || (BrokenRule != Rule::shared_word && BrokenRule != Rule::word_is_help),
+                "two subcommands of one level share a word or alias, or one takes the built-in "
+                "'help'");
+  static_assert(Holds || BrokenRule != Rule::word_not_printable,
+                "a subcommand word or alias holds a control character or line break");
+  static constexpr bool hold = true;
+};
 
-// Every rule of every field of `Record`.
-template <class Record>
-constexpr bool hold() {
-  return []<std::size_t... I>(std::index_sequence<I...>) {
-    return (field_holds<Record, I>() && ...);
+// The first rule broken by one record: by its word and about, or its arguments and their group.
+// A record may be placed under any command, so it keeps off every built-in option name,
+// `--version` included.
+constexpr std::optional<Broken> check_record(const CommandInfo& info,
+                                             std::span<const cmdline::Arg> args,
+                                             std::span<const cmdline::Group> groups) {
+  if (auto broken = cmdline::rules::check_texts(info.word, info.about)) {
+    return broken;
   }
-  (std::make_index_sequence<field_count<Record>>());
+  return cmdline::rules::check_command(args, groups, true);
 }
 
-// No two records of one level share a command word or alias, and none takes `help`, which
-// every level of subcommands has built in.
+// No two records of one level share a command word or alias, none takes `help`, which every
+// level of subcommands has built in, and none holds a control character.
 template <class... Records>
 constexpr bool siblings_hold() {
-  constexpr std::size_t count = sizeof...(Records);
-  constexpr std::string_view words[] = {Records::declaration().info.word...};
-  constexpr std::string_view aliases[] = {Records::declaration().info.alias...};
-  bool distinct = true;
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t j = 0; j < count; ++j) {
-      distinct = distinct && (i == j || words[i] != words[j]) &&
-                 (aliases[j].empty() || words[i] != aliases[j]) &&
-                 (i == j || aliases[i].empty() || aliases[i] != aliases[j]);
+  constexpr auto words = [] {
+    std::array<std::string_view, 2 * sizeof...(Records)> all{};
+    std::size_t count = 0;
+    for (const CommandInfo& info : {Records::declaration().info...}) {
+      all[count++] = info.word;
+      if (!info.alias.empty()) {
+        all[count++] = info.alias;
+      }
     }
-    distinct = distinct && words[i] != "help" && aliases[i] != "help";
-  }
-  return distinct;
-}
-
-// A command line cannot skip a positional: the word meant for a later one would fill it. So
-// only the last positional of a record may be left out.
-template <class Record>
-constexpr bool only_last_positional_may_be_absent() {
-  bool earlier_may_be_absent = false;
-  bool holds = true;
-  each_field(Record::declaration(), [&](const auto& field) {
-    if (is_positional(field)) {
-      holds = holds && !earlier_may_be_absent;
-      earlier_may_be_absent = may_be_absent(field) || is_list(field);
-    }
-    return true;
-  });
-  return holds;
+    return std::pair{all, count};
+  }();
+  constexpr std::optional<Broken> broken = cmdline::rules::check_subcommand_words(
+      std::span<const std::string_view>(words.first.data(), words.second));
+  constexpr std::string_view subject = broken ? broken->name : std::string_view{};
+  return SiblingRules<name_argument<subject.size()>(subject), !broken, rule_of(broken)>::hold;
 }
 
 }  // namespace vesk::cli::declare::rules

@@ -52,11 +52,19 @@ concept CommandSet = requires(const Set& set) {
   { set.value } -> std::convertible_to<const typename Set::Variant&>;
 };
 
+// A field type with all six members of its traits, as listed above: what a record's field must
+// be to be declared an argument.
 template <class Value>
-concept ArgumentField = requires {
-  FieldTraits<Value>::type;
-  FieldTraits<Value>::kind;
-  FieldTraits<Value>::required;
+concept ArgumentField = requires(const FillContext& context, cmdline::Matches& matches,
+                                 std::string_view id, Value& out, const Value& value,
+                                 std::optional<cmdline::Failure>& failure, std::string& text,
+                                 std::vector<std::string>& words) {
+  { FieldTraits<Value>::type } -> std::convertible_to<const cmdline::ValueType&>;
+  { FieldTraits<Value>::kind } -> std::convertible_to<cmdline::ArgKind>;
+  { FieldTraits<Value>::required } -> std::convertible_to<bool>;
+  { FieldTraits<Value>::take(context, matches, id, out, failure) } -> std::same_as<bool>;
+  FieldTraits<Value>::append_text(text, value);
+  FieldTraits<Value>::append_words(words, value);
 };
 
 using TextList = std::vector<std::string>;

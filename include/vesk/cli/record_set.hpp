@@ -60,7 +60,6 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
 template <class Record>
 struct DeclaredArguments {
   static constexpr auto declaration = Record::declaration();
-  static_assert(declare::rules::hold<Record>());
 
   static constexpr std::size_t count = std::apply(
       [](const auto&... field) { return (std::size_t{is_argument<decltype(field)>} + ... + 0); },
@@ -84,6 +83,27 @@ struct DeclaredArguments {
   static constexpr auto ids = collect<std::string_view>([](const auto& field) { return field.id; });
   // Named after the record, holding every argument, restricting nothing.
   static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
+
+  static constexpr std::optional<cmdline::rules::Broken> broken =
+      declare::rules::check_record(declaration.info, specs, group);
+  static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
+  static constexpr bool rules_hold =
+      declare::rules::RecordRules<declare::rules::name_argument<broken_subject.size()>(
+                                      broken_subject),
+                                  !broken, declare::rules::rule_of(broken)>::hold;
+};
+
+// A record nested in its set, with default member initialisers, counts as complete only after
+// the set: the language then sees no default constructor, and the set cannot be made either.
+// Checked wherever a set is first used (declared, sized, filled), so that this message comes
+// before the compiler's own about the set's deleted constructor.
+template <class Record>
+struct Constructible {
+  static_assert(std::is_default_constructible_v<Record>,
+                "a record cannot be default-constructed: if it is nested in its set and has "
+                "default member initialisers, let a record without them come first in the "
+                "set, or define it outside the set");
+  static constexpr bool holds = true;
 };
 
 template <CommandSet Set>
@@ -105,6 +125,7 @@ struct DeclaredCommand {
 template <class Record>
 constexpr DeclaredCommand declared_command() {
   using Arguments = DeclaredArguments<Record>;
+  static_assert(Arguments::rules_hold);
   const declare::CommandInfo& info = Arguments::declaration.info;
   DeclaredCommand declared{.word = info.word,
                            .about = info.about,
@@ -128,9 +149,8 @@ struct DeclaredCommands;
 
 template <class... Records>
 struct DeclaredCommands<std::variant<Records...>> {
-  static_assert(declare::rules::siblings_hold<Records...>(),
-                "two subcommands of one level share a word or alias, or one takes the built-in "
-                "'help'");
+  static_assert((Constructible<Records>::holds && ...));
+  static_assert(declare::rules::siblings_hold<Records...>());
   static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
 };
 
@@ -172,6 +192,7 @@ constexpr std::size_t of_nested_set(Measure measure) {
 
 template <class... Records>
 struct SetSize<std::variant<Records...>> {
+  static_assert((Constructible<Records>::holds && ...));
   static constexpr std::size_t commands =
       ((1 + of_nested_set<Records>([](auto set) { return decltype(set)::commands; })) + ...);
   static constexpr std::size_t aliases =
@@ -258,12 +279,7 @@ bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
   bool filled = false;
   declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
     using Record = typename decltype(alternative)::type;
-    // A record nested in its set, with default member initialisers, counts as complete only
-    // after the set: the language then sees no default constructor.
-    static_assert(std::is_default_constructible_v<Record>,
-                  "a record cannot be default-constructed: if it is nested in its set and has "
-                  "default member initialisers, let a record without them come first in the "
-                  "set, or define it outside the set");
+    static_assert(Constructible<Record>::holds);
     static constexpr std::string_view record_word = Record::declaration().info.word;
     if (record_word != word) {
       return true;
@@ -335,9 +351,7 @@ template <class Record>
 void append_record_words(std::vector<std::string>& out, const Record& record) {
   constexpr auto declaration = Record::declaration();
   out.emplace_back(declaration.info.word);
-  static_assert(declare::rules::only_last_positional_may_be_absent<Record>(),
-                "a positional that may be absent is followed by another positional, so a command "
-                "line could not leave it out");
+  static_assert(DeclaredArguments<Record>::rules_hold);
   std::vector<std::string> positionals;
   std::vector<std::string> nested;
   declare::each_field(declaration, [&](const auto& field) {

@@ -99,8 +99,8 @@ struct Arg {
   const ValueType* type = &types::text;
   ArgKind kind = ArgKind::Single;
 
-  bool is_positional() const { return long_name.empty() && short_name == 0; }
-  bool takes_value() const { return kind != ArgKind::Flag; }
+  constexpr bool is_positional() const { return long_name.empty() && short_name == 0; }
+  constexpr bool takes_value() const { return kind != ArgKind::Flag; }
 };
 
 // A named set of arguments. With the defaults (several members allowed, not required) a group
@@ -168,12 +168,13 @@ class ArgBuilder {
   ArgBuilder& required(bool on = true) { return set(&Arg::required, on); }
   // The description is not copied: it must outlive the definition.
   ArgBuilder& value_type(const ValueType& type) {
-    if (!type.takes_word) {
+    if (&type == &types::flag) {
       set(&Arg::kind, ArgKind::Flag);
     }
     return set(&Arg::type, &type);
   }
-  // A flag is both a kind (no value) and a type (true or false); declaring either is enough.
+  // A flag takes no word, and its value reads as true or false: the kind and the type go
+  // together, so declaring either is enough.
   ArgBuilder& kind(ArgKind kind) {
     if (kind == ArgKind::Flag) {
       set(&Arg::type, &types::flag);

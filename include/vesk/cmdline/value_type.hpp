@@ -31,8 +31,6 @@ struct ValueType {
   // word is accepted as it is.
   std::optional<Rejection> (*check)(std::string_view word, std::uint64_t& converted) = nullptr;
   Completion completion = Completion::Nothing;
-  // False for a flag, whose value is whether it was given.
-  bool takes_word = true;
 };
 
 namespace value_checks {
@@ -46,8 +44,8 @@ VESK_API std::optional<Rejection> unsigned32(std::string_view word, std::uint64_
 namespace types {
 // Any valid UTF-8.
 VESK_API inline constexpr ValueType text{.name = "text", .check = &value_checks::text};
-// Present or not; takes no word.
-VESK_API inline constexpr ValueType flag{.name = "flag", .takes_word = false};
+// Present or not; takes no word. The type of every argument of kind ArgKind::Flag, and of no other.
+VESK_API inline constexpr ValueType flag{.name = "flag"};
 // Any bytes but none at all, kept exactly as given.
 VESK_API inline constexpr ValueType path{
     .name = "path", .check = &value_checks::path, .completion = Completion::FileNames};
