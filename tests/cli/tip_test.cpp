@@ -318,8 +318,10 @@ class Tips : public ::testing::Test {
   cmdline::Definition definition_{program_word};
 };
 
+// Over every prefix of the shared lines as well as the whole lines: a line being typed is where
+// slips are met first.
 TEST_F(Tips, EveryTipOnASlipLeadsToALineThatWorks) {
-  for (const command_lines::Words& words : command_lines::every_words()) {
+  for (const command_lines::Words& words : command_lines::every_prefix()) {
     const Line line(words.begin(), words.end());
     const ParseResult original = parse_line(line);
     for (const Role& role : roles_of(root(), line)) {
