@@ -259,6 +259,9 @@ const Command* Matcher::later_owner(std::size_t index, const HasOption& has_opti
   const Command* at = &command();
   for (std::size_t later = index + 1; later < words_.size() && words_[later] != "--"; ++later) {
     const Command* sub = at->find_subcommand(words_[later]);
+    if (sub == nullptr && words_[later] == builtins::help_command && at->has_subcommands()) {
+      break;  // the words after `help` name what to show help for, not where options go
+    }
     if (sub == nullptr) {
       continue;  // a value, or a word the subcommand would refuse in its turn
     }

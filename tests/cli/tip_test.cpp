@@ -443,6 +443,8 @@ TEST_F(Tips, NameWhatWasMeant) {
       {{"vesk", "poll", "me", "--timeout", "x5"}, "(digits, with at most one leading '+')", "", {}},
       // One visible word is not plainly closest: `hook-` starts five of them.
       {{"vesk", "hook-"}, "'hook-'", "", {}},
+      // After `help` come the words to show help for, where no option goes.
+      {{"vesk", "--deferred", "help", "send"}, "'--deferred'", "", {}},
   };
   for (const TipCase& c : cases) {
     SCOPED_TRACE(support::shown(c.words));
