@@ -15,7 +15,6 @@
 namespace vesk::cli {
 namespace {
 
-using command_lines::Edit;
 using Line = std::vector<std::string>;
 
 ParseResult parse_line(const Line& line) {
@@ -335,12 +334,11 @@ TEST_F(Tips, EveryTipOnASlipLeadsToALineThatWorks) {
       const std::string rest = equals == std::string::npos ? "" : word.substr(equals);
       const std::string meant = is_option ? name.substr(2) : name;
       const bool meant_is_known = std::ranges::count(names_beside(role), meant) > 0;
-      for (const command_lines::Typo& typo :
-           command_lines::single_edit_typos(name, is_option ? 2 : 0)) {
+      for (const std::string& typo : command_lines::single_edit_typos(name, is_option ? 2 : 0)) {
         Line variant = line;
-        variant[role.index] = typo.word + rest;
+        variant[role.index] = typo + rest;
         const std::optional<ParseFailure> failure = expect_tip_leads_on(variant, original);
-        const std::string typed = is_option ? typo.word.substr(2) : typo.word;
+        const std::string typed = is_option ? typo.substr(2) : typo;
         if (failure && meant_is_known && is_visible_name(role, meant) &&
             plainly_closest(typed, meant, names_beside(role))) {
           const std::string expected = std::string(is_option ? "a similar argument exists: '--"

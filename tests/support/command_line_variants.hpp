@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,50 +31,37 @@ inline std::vector<Words> every_prefix() {
   return prefixes;
 }
 
-enum class Edit { Delete, Insert, Replace, Swap, CutShort };
-
-struct Typo {
-  std::string word;
-  Edit edit;
-};
-
 // Every word one slip away from `word`, an ASCII word, leaving its first `kept` bytes (the
 // dashes of an option) alone: one letter left out, one let in (a letter doubled, an 'x', or a
 // non-ASCII 'è', which must count as one character), one replaced by 'x' or 'è', two neighbours
 // swapped, or the word cut short. Slips that give back the word itself are left out.
-inline std::vector<Typo> single_edit_typos(std::string_view word, std::size_t kept = 0) {
+inline std::vector<std::string> single_edit_typos(std::string_view word, std::size_t kept = 0) {
   const std::string original(word);
-  std::vector<Typo> typos;
-  const auto add = [&](std::string typo, Edit edit) {
-    if (typo == original) {
-      return;
+  std::vector<std::string> typos;
+  const auto add = [&](std::string typo) {
+    if (typo != original && std::find(typos.begin(), typos.end(), typo) == typos.end()) {
+      typos.push_back(std::move(typo));
     }
-    for (const Typo& earlier : typos) {
-      if (earlier.word == typo) {
-        return;
-      }
-    }
-    typos.push_back({std::move(typo), edit});
   };
   constexpr std::string_view strangers[] = {"x", "\xC3\xA8"};
   for (std::size_t at = kept; at < original.size(); ++at) {
-    add(std::string(original).erase(at, 1), Edit::Delete);
-    add(std::string(original).insert(at, 1, original[at]), Edit::Insert);
+    add(std::string(original).erase(at, 1));
+    add(std::string(original).insert(at, 1, original[at]));
     for (const std::string_view stranger : strangers) {
-      add(std::string(original).insert(at, stranger), Edit::Insert);
-      add(std::string(original).replace(at, 1, stranger), Edit::Replace);
+      add(std::string(original).insert(at, stranger));
+      add(std::string(original).replace(at, 1, stranger));
     }
     if (at + 1 < original.size()) {
       std::string swapped = original;
       std::swap(swapped[at], swapped[at + 1]);
-      add(std::move(swapped), Edit::Swap);
+      add(std::move(swapped));
     }
     if (at > kept) {
-      add(original.substr(0, at), Edit::CutShort);
+      add(original.substr(0, at));
     }
   }
   for (const std::string_view stranger : strangers) {
-    add(original + std::string(stranger), Edit::Insert);
+    add(original + std::string(stranger));
   }
   return typos;
 }
