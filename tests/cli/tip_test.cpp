@@ -363,6 +363,17 @@ TEST_F(Tips, AnOptionBeforeItsSubcommandIsSentAfterIt) {
       if (option.kind == Role::Kind::CommandWord) {
         continue;
       }
+      // The option belongs to the command named last before it.
+      std::string owner;
+      for (const Role& command_word : roles) {
+        if (command_word.kind == Role::Kind::CommandWord && command_word.index < option.index) {
+          owner = command_word.path;
+        }
+      }
+      const std::string& word = line[option.index];
+      const std::string typed = option.kind == Role::Kind::LongOption
+                                    ? word.substr(0, word.find('='))
+                                    : word.substr(0, 2);
       for (const Role& command_word : roles) {
         if (command_word.kind != Role::Kind::CommandWord || command_word.index > option.index) {
           continue;
@@ -371,9 +382,8 @@ TEST_F(Tips, AnOptionBeforeItsSubcommandIsSentAfterIt) {
             command_lines::moved_before(words, option.index, option.count, command_word.index);
         const std::optional<ParseFailure> failure = expect_tip_leads_on(variant, original);
         ASSERT_TRUE(failure) << shown(variant);
-        EXPECT_NE(failure->tip().find("is an option of 'vesk"), std::string::npos)
-            << shown(variant) << "\n"
-            << failure->rendered();
+        EXPECT_EQ(failure->tip(), "'" + typed + "' is an option of '" + owner + "'")
+            << shown(variant);
       }
     }
   }
