@@ -34,6 +34,36 @@ std::string quoted(std::string_view word) {
   return out;
 }
 
+// The words that lead from the program to `command`, as a user types them.
+std::string command_path(const Command& command) {
+  std::string path(command.word());
+  for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
+    path.insert(0, std::string(above->word()) + ' ');
+  }
+  return path;
+}
+
+// A word that reads as a number below zero, which a person means as a value, not an option.
+bool reads_as_negative_number(std::string_view word) {
+  return word.size() > 1 && word[0] == '-' && word[1] >= '0' && word[1] <= '9';
+}
+
+std::string reason_of(const Rejection& rejection) {
+  return rejection.reason.empty() ? "it is not valid UTF-8" : std::string(rejection.reason);
+}
+
+// Says why a word that reads as a negative number cannot be the value waited for (`value`, as
+// the message names it): read as an option it is refused, and taken as a value it would be
+// refused too.
+std::string refused_value_note(std::string_view value, std::string_view word,
+                               const std::optional<Rejection>& refusal) {
+  if (!refusal || !reads_as_negative_number(word)) {
+    return {};
+  }
+  return " (" + quoted(word) + " cannot be " + std::string(value) + ": " + reason_of(*refusal) +
+         ")";
+}
+
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
   for (const Arg* arg : args) {
     heading += "\n  ";
@@ -55,22 +85,36 @@ Failure unrecognized_subcommand(std::string_view word, std::string_view similar)
                  std::move(tip));
 }
 
+Failure option_name_as_subcommand(std::string_view word, std::string_view option) {
+  return Failure(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
+                 "a similar argument exists: '" + std::string(option) + "'");
+}
+
 Failure unexpected_argument(std::string_view word) {
   return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
 }
 
 Failure unknown_option(std::string_view word, std::string_view shown, std::string_view similar,
-                       bool positional_open) {
+                       const Arg* open_positional, const std::optional<Rejection>& refusal) {
+  std::string message = "unexpected argument " + quoted(shown) + " found";
   std::string tip;
   if (!similar.empty()) {
-    tip = "a similar argument exists: '--" + std::string(similar) + "'";
-  } else if (positional_open) {
+    tip = "a similar argument exists: '" + std::string(similar) + "'";
+  } else if (open_positional != nullptr && !refusal) {
     tip = "to pass " + quoted(word) + " as a value, use '-- ";
     text::append_display_word(tip, word);
     tip += '\'';
   }
+  if (open_positional != nullptr) {
+    message +=
+        refused_value_note("the value of '" + display_name(*open_positional) + "'", word, refusal);
+  }
+  return Failure(ErrorKind::UnknownArgument, std::move(message), std::move(tip));
+}
+
+Failure option_before_its_subcommand(std::string_view shown, const Command& owner) {
   return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(shown) + " found",
-                 std::move(tip));
+                 quoted(shown) + " is an option of '" + command_path(owner) + "'");
 }
 
 Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
@@ -80,15 +124,17 @@ Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
 }
 
 Failure missing_value(const Arg& arg, std::string_view option_word,
-                      std::optional<std::string_view> next) {
+                      std::optional<std::string_view> next,
+                      const std::optional<Rejection>& refusal) {
   std::string tip;
-  if (next) {
+  if (next && !refusal) {
     tip = "to pass " + quoted(*next) + " as the value, use '" + std::string(option_word) + "=";
     text::append_display_word(tip, *next);
     tip += '\'';
   }
   return Failure(ErrorKind::MissingValue,
-                 "a value is required for '" + display_name(arg) + "' but none was supplied",
+                 "a value is required for '" + display_name(arg) + "' but none was supplied" +
+                     (next ? refused_value_note("its value", *next, refusal) : std::string()),
                  std::move(tip));
 }
 

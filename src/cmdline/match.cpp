@@ -1,7 +1,9 @@
 #include "vesk/cmdline/match.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "builtins.hpp"
 #include "match_steps.hpp"
@@ -32,6 +34,12 @@ bool names_built_in_help(std::string_view word) {
          (word.starts_with("--") && word.substr(2) == builtins::help_long);
 }
 
+// Why the type of `arg` refuses `word`, if it does.
+std::optional<Rejection> refusal_of(const Arg& arg, std::string_view word) {
+  std::uint64_t converted = 0;
+  return arg.type->check == nullptr ? std::nullopt : arg.type->check(word, converted);
+}
+
 }  // namespace
 
 // Reads the words one by one into levels of matches: subcommands open levels, options and
@@ -56,6 +64,10 @@ class Matcher {
   Outcome built_in(bool help, std::optional<std::string_view> inline_value,
                    std::string_view shown) const;
   Refusal help_subcommand(const Command& from, std::size_t index) const;
+  Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar) const;
+  bool matches_with_options_ended_at(std::size_t index) const;
+  template <class HasOption>
+  const Command* later_owner(std::size_t index, const HasOption& has_option) const;
 
   // The command whose words are being read: that of the deepest level so far.
   const Command& command() const { return level_->command(); }
@@ -111,6 +123,9 @@ Matcher::Outcome Matcher::read() {
       const Command* sub = command().find_subcommand(word);
       if (sub == nullptr && word == builtins::help_command) {
         return help_subcommand(command(), index + 1);
+      }
+      if (sub == nullptr && suggest::is_long_option(command(), word)) {
+        return refuse(failures::option_name_as_subcommand(word, "--" + std::string(word)));
       }
       if (sub == nullptr) {
         return refuse(
@@ -197,8 +212,72 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
   if (help || (name == builtins::version_long && !command().version_text().empty())) {
     return built_in(help, inline_value, typed);
   }
-  return refuse(failures::unknown_option(word, typed, suggest::similar_long_option(command(), name),
-                                         positional_ != nullptr));
+  if (const Command* owner = later_owner(
+          index, [name](const Arg& arg) { return !name.empty() && arg.long_name == name; })) {
+    return refuse(failures::option_before_its_subcommand(typed, *owner));
+  }
+  const std::string_view similar = suggest::similar_long_option(command(), name);
+  return unknown_option(index, typed, similar.empty() ? "" : "--" + std::string(similar));
+}
+
+// An option this command does not have, in the word at `index`.
+Matcher::Outcome Matcher::unknown_option(std::size_t index, std::string_view shown,
+                                         std::string_view similar) const {
+  const std::string_view word = words_[index];
+  // The positional the word would be, were it not taken for an option: a tip passes it as a
+  // value only when its type takes it and the rest of the line still fits.
+  const Arg* open_positional = similar.empty() ? positional_ : nullptr;
+  std::optional<Rejection> refusal;
+  if (open_positional != nullptr) {
+    refusal = refusal_of(*open_positional, word);
+    if (!refusal && !matches_with_options_ended_at(index)) {
+      open_positional = nullptr;
+    }
+  }
+  return refuse(failures::unknown_option(word, shown, similar, open_positional, refusal));
+}
+
+// Whether the words match with `--` put before the one at `index`, as a tip to pass that word as
+// a value would have them. Tried only on the way to a failure, so a valid line pays nothing.
+bool Matcher::matches_with_options_ended_at(std::size_t index) const {
+  std::vector<std::string_view> trial;
+  trial.reserve(words_.size() + 1);
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    if (i == index) {
+      trial.push_back("--");
+    }
+    trial.push_back(words_[i]);
+  }
+  const Command* root = &command();
+  while (root->parent() != nullptr) {
+    root = root->parent();
+  }
+  const WordList trial_words{std::span<const std::string_view>(trial)};
+  Matcher matcher(trial_words, arena_, options_);
+  Matches* top = matcher.open_level(*root);
+  return !matcher.read() && !MatchValidation(trial_words, options_).check(*top);
+}
+
+// The subcommand named later on the line that has an option `has_option` picks out: an option
+// typed before the subcommand it belongs to.
+template <class HasOption>
+const Command* Matcher::later_owner(std::size_t index, const HasOption& has_option) const {
+  const Command* at = &command();
+  for (std::size_t later = index + 1; later < words_.size() && words_[later] != "--"; ++later) {
+    const Command* sub = at->find_subcommand(words_[later]);
+    if (sub == nullptr && words_[later] == builtins::help_command && at->has_subcommands()) {
+      break;  // the words after `help` name what to show help for, not where options go
+    }
+    if (sub == nullptr) {
+      continue;  // a value, or a word the subcommand would refuse in its turn
+    }
+    at = sub;
+    const std::span<const Arg> args = at->args();
+    if (std::any_of(args.begin(), args.end(), has_option)) {
+      return at;
+    }
+  }
+  return nullptr;
 }
 
 Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& index) {
@@ -220,8 +299,13 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
         return built_in(help, inline_value, std::string{'-', letter});
       }
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
-      return refuse(failures::unknown_option(
-          word, ascii ? std::string{'-', letter} : std::string(word), {}, positional_ != nullptr));
+      const std::string shown = ascii ? std::string{'-', letter} : std::string(word);
+      if (const Command* owner = later_owner(index, [letter](const Arg& arg) {
+            return letter != 0 && arg.short_name == letter;
+          })) {
+        return refuse(failures::option_before_its_subcommand(shown, *owner));
+      }
+      return unknown_option(index, shown, suggest::other_case_short_option(command(), letter));
     }
     if (found->kind != ArgKind::Flag) {
       const bool rest = at + 1 < word.size();
@@ -250,9 +334,12 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
                  {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(*inline_at)});
   }
   const bool has_next = index + 1 < words_.size();
-  if (!has_next || looks_like_option(words_[index + 1])) {
-    return refuse(failures::missing_value(
-        arg, word, has_next ? std::optional(words_[index + 1]) : std::nullopt));
+  if (!has_next) {
+    return refuse(failures::missing_value(arg, word, std::nullopt, std::nullopt));
+  }
+  if (looks_like_option(words_[index + 1])) {
+    const std::string_view next = words_[index + 1];
+    return refuse(failures::missing_value(arg, word, next, refusal_of(arg, next)));
   }
   ++index;
   return store(arg, words_[index], {static_cast<std::uint32_t>(index), 0});
@@ -287,9 +374,12 @@ Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
     }
     const Command* sub = target->find_subcommand(word);
     if (sub == nullptr) {
-      if (word == builtins::help_command && index + 1 == words_.size() &&
-          target->has_subcommands()) {
-        return {failures::help_of_help(*target, options_), target};
+      if (word == builtins::help_command && target->has_subcommands()) {
+        if (index + 1 == words_.size()) {
+          return {failures::help_of_help(*target, options_), target};
+        }
+        // `help` has no subcommands of its own: the word after it is the one not known.
+        return {failures::unrecognized_subcommand(words_[index + 1], {}), target};
       }
       return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(*target, word)),
               target};

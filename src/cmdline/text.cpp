@@ -141,7 +141,8 @@ NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value) {
   if (word.empty()) {
     return NumberProblem::Empty;
   }
-  if (word.front() == '+') {
+  const char sign = word.front();
+  if (sign == '+' || sign == '-') {
     word.remove_prefix(1);
   }
   if (word.empty()) {
@@ -158,6 +159,10 @@ NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value) {
       overflow = true;
     }
     result = result * 10 + digit;
+  }
+  if (sign == '-') {
+    // Minus zero is no number below zero, only a form that is not accepted.
+    return result == 0 && !overflow ? NumberProblem::NotANumber : NumberProblem::Negative;
   }
   if (overflow) {
     return NumberProblem::TooLarge;
@@ -230,46 +235,82 @@ void append_display_word(std::string& out, std::string_view word) {
 
 namespace {
 
-// Each letter that one word has and the other lacks entirely needs an edit of its own, so
-// their count bounds the edit distance from below at a fraction of its cost. Folding letters
-// into 64 bits only merges some of them, which keeps it a lower bound.
-std::size_t missing_letters(std::string_view a, std::string_view b) {
-  const auto letters = [](std::string_view word) {
+// Words compared here are command words and option names; longer input is never similar.
+constexpr std::size_t kLongestCompared = 64;
+
+// A word as characters, or nothing when it is too long to be compared.
+struct Characters {
+  std::array<char32_t, kLongestCompared> items;
+  std::size_t size = 0;
+  bool too_long = false;
+};
+
+Characters characters_of(std::string_view word) {
+  // Above every code point, so that a stray byte equals no character.
+  constexpr char32_t stray_byte = 0x110000;
+  Characters out;
+  std::size_t at = 0;
+  while (at < word.size()) {
+    if (out.size == kLongestCompared) {
+      out.too_long = true;
+      return out;
+    }
+    const std::size_t length = utf8_sequence_length(word, at);
+    out.items[out.size++] = length == 0 ? stray_byte + static_cast<unsigned char>(word[at])
+                                        : decode_utf8(word, at, length);
+    at += length == 0 ? 1 : length;
+  }
+  return out;
+}
+
+// Each character the typed word has and the name lacks entirely needs an edit of its own,
+// whether the whole name or a prefix of it is reached, so their count bounds both distances from
+// below at a fraction of their cost. Folding characters into 64 bits only merges some of them,
+// which keeps it a lower bound.
+std::size_t missing_characters(const Characters& typed, const Characters& name) {
+  const auto mask_of = [](const Characters& word) {
     std::uint64_t mask = 0;
-    for (const char c : word) {
-      mask |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+    for (std::size_t i = 0; i < word.size; ++i) {
+      mask |= std::uint64_t{1} << (word.items[i] & 63U);
     }
     return mask;
   };
-  const std::uint64_t in_a = letters(a);
-  const std::uint64_t in_b = letters(b);
-  return static_cast<std::size_t>(
-      std::max(std::popcount(in_a & ~in_b), std::popcount(in_b & ~in_a)));
+  return static_cast<std::size_t>(std::popcount(mask_of(typed) & ~mask_of(name)));
 }
 
 }  // namespace
 
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound) {
-  // Words compared here are command words and option names; longer input is never similar.
-  constexpr std::size_t limit = 64;
-  if (a.size() >= limit || b.size() >= limit) {
-    return std::min(std::max(a.size(), b.size()), bound + 1);
+std::size_t character_count(std::string_view word) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < word.size(); ++count) {
+    const std::size_t length = utf8_sequence_length(word, at);
+    at += length == 0 ? 1 : length;
   }
-  if (missing_letters(a, b) > bound) {
-    return bound + 1;
+  return count;
+}
+
+EditDistances edit_distances(std::string_view typed_word, std::string_view name_word,
+                             std::size_t bound) {
+  const EditDistances far{bound + 1, bound + 1};
+  const Characters typed = characters_of(typed_word);
+  const Characters name = characters_of(name_word);
+  if (typed.too_long || name.too_long || missing_characters(typed, name) > bound) {
+    return far;
   }
+  const char32_t* a = typed.items.data();
+  const char32_t* b = name.items.data();
   // Three rolling rows, rotated rather than copied: the one before last serves transpositions.
-  std::array<std::array<std::size_t, limit + 1>, 3> rows;
+  std::array<std::array<std::size_t, kLongestCompared + 1>, 3> rows;
   std::size_t* before_last = rows[0].data();
   std::size_t* last = rows[1].data();
   std::size_t* current = rows[2].data();
-  for (std::size_t j = 0; j <= b.size(); ++j) {
+  for (std::size_t j = 0; j <= name.size; ++j) {
     last[j] = j;
   }
-  for (std::size_t i = 1; i <= a.size(); ++i) {
+  for (std::size_t i = 1; i <= typed.size; ++i) {
     current[0] = i;
     std::size_t row_minimum = current[0];
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    for (std::size_t j = 1; j <= name.size; ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
       current[j] = std::min({last[j] + 1, current[j - 1] + 1, last[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
@@ -280,12 +321,14 @@ std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bo
     // A row's minimum is at most one above the previous row's, and a transposition reaches back
     // one row at a cost of one, so no later cell can come back within the bound.
     if (row_minimum > bound) {
-      return bound + 1;
+      return far;
     }
     std::swap(before_last, last);
     std::swap(last, current);
   }
-  return std::min(last[b.size()], bound + 1);
+  // The last row holds the distance of the whole typed word to each prefix of the name.
+  const std::size_t to_prefix = *std::min_element(last, last + name.size + 1);
+  return {std::min(last[name.size], bound + 1), std::min(to_prefix, bound + 1)};
 }
 
 }  // namespace vesk::cmdline::text

@@ -43,7 +43,8 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
 // The code point of the valid UTF-8 sequence of `length` bytes at `at`.
 char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length);
 
-enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, TooLarge };
+// `Negative`: a minus sign and digits, a number below zero.
+enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, Negative, TooLarge };
 
 // Digits with at most one leading `+`; leading zeros allowed.
 NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
@@ -57,8 +58,18 @@ NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
 // bytes, marked with "...".
 void append_display_word(std::string& out, std::string_view word);
 
-// Edit distance counting an adjacent transposition as one edit; any distance above `bound` is
-// reported as `bound + 1`, which lets the work stop early.
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t bound);
+// How far a typed word is from a name, counted in characters (code points; a byte that is not
+// UTF-8 counts as a character of its own), an adjacent transposition being one edit: `whole`,
+// the edits that turn the typed word into the name; `to_prefix`, those that turn it into some
+// prefix of the name. Any distance above `bound` is reported as `bound + 1`, which lets the work
+// stop early.
+struct EditDistances {
+  std::size_t whole;
+  std::size_t to_prefix;
+};
+EditDistances edit_distances(std::string_view typed, std::string_view name, std::size_t bound);
+
+// The number of characters of `word`, counted as edit_distances counts them.
+std::size_t character_count(std::string_view word);
 
 }  // namespace vesk::cmdline::text

@@ -12,8 +12,12 @@ std::optional<Rejection> number_rejection(text::NumberProblem problem, bool wide
     case text::NumberProblem::Empty:
       return Rejection{.reason = "a number is required"};
     case text::NumberProblem::NotANumber:
-      return Rejection{.reason = wide ? "expected an unsigned whole number (digits 0-9)"
-                                      : "expected a whole number (digits 0-9)"};
+      return Rejection{.reason = wide ? "expected an unsigned whole number (digits, with at "
+                                        "most one leading '+')"
+                                      : "expected a whole number (digits, with at most one "
+                                        "leading '+')"};
+    case text::NumberProblem::Negative:
+      return Rejection{.reason = "a negative number is not accepted"};
     case text::NumberProblem::TooLarge:
       return Rejection{.reason = wide ? "the number must be at most 18446744073709551615"
                                       : "the number must be between 0 and 4294967295"};

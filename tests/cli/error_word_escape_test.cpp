@@ -57,7 +57,8 @@ const ErrorContext kContexts[] = {
     {"unexpected argument", {"vesk", "whoami"}, "", {}},
     {"unknown option with tip", {"vesk", "send", "t"}, "--", {}},
     {"invalid number", {"vesk", "poll", "myid", "--timeout"}, "", {}},
-    {"missing value with tip", {"vesk", "send", "t", "--reply-to"}, "-", {}},
+    // A path takes any bytes, so the tip to pass the word as the value stands for every word.
+    {"missing value with tip", {"vesk", "new-alarm", "me", "10m", "--message-file"}, "-", {}},
     {"value of a flag", {"vesk", "doctor"}, "--fix=", {}},
     {"not UTF-8 where text is required", {"vesk", "send"}, "", {}},
 };

@@ -238,7 +238,8 @@ TEST(DeclarationCheck, TrailingListOfNumbersChecksEveryWord) {
   ASSERT_FALSE(matched);
   EXPECT_EQ(matched.error().kind(), cmdline::ErrorKind::ValueValidation);
   EXPECT_EQ(matched.error().message(),
-            "invalid value 'x3' for '[counts]...': expected a whole number (digits 0-9)");
+            "invalid value 'x3' for '[counts]...': expected a whole number (digits, with at "
+            "most one leading '+')");
 }
 
 }  // namespace

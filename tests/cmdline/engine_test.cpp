@@ -743,6 +743,20 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
       {{"send", "-x"}, "to pass '-x' as a value, use '-- -x'"},
       {{"send", "bob", "ann", "-x"}, ""},
       {{"send", "bob", "--subject", "-x"}, "to pass '-x' as the value, use '--subject=-x'"},
+      // The start of a name is close to it, unless it starts another name as well.
+      {{"send", "bob", "--subj", "x"}, "a similar argument exists: '--subject'"},
+      {{"no", "add", "t"}, ""},
+      {{"not", "add", "t"}, "a similar subcommand exists: 'notes'"},
+      // Closer to a hidden word than to any visible one: nothing to suggest.
+      {{"dumb"}, ""},
+      {{"-Q"}, "a similar argument exists: '-q'"},
+      {{"version"}, "a similar argument exists: '--version'"},
+      {{"list", "--urgent"}, ""},
+      {{"--urgent", "send", "bob"}, "'--urgent' is an option of 'tool send'"},
+      // No tip that the value's own type, or the rest of the line, would refuse.
+      {{"send", "bob", "--timeout", "-5"}, ""},
+      {{"notes", "drop", "-5"}, ""},
+      {{"send", "-x", "ann", "carl"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.args));

@@ -20,15 +20,24 @@ namespace vesk::cmdline::failures {
 
 // `similar`: a visible subcommand the word is probably a typo of, or empty.
 VESK_API Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
+// A subcommand word that is the name of an option of the command, `option` with its dashes.
+VESK_API Failure option_name_as_subcommand(std::string_view word, std::string_view option);
 VESK_API Failure unexpected_argument(std::string_view word);
-// `shown`: the option as typed, cut before any `=value`. `similar`: a long name the option is
-// probably a typo of, or empty. `positional_open`: a positional could still take the word.
+// `shown`: the option as typed, cut before any `=value`. `similar`: the option, with its dashes,
+// that the word is probably a typo of, or empty. `open_positional`: the positional that could
+// still take the word, or null; `refusal`: why its type refuses the word, if it does.
 VESK_API Failure unknown_option(std::string_view word, std::string_view shown,
-                                std::string_view similar, bool positional_open);
+                                std::string_view similar, const Arg* open_positional,
+                                const std::optional<Rejection>& refusal);
+// An option of `owner`, a subcommand named later on the line, given before it. `shown`: the
+// option as typed, cut before any `=value`.
+VESK_API Failure option_before_its_subcommand(std::string_view shown, const Command& owner);
 VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view flag);
-// `option_word`: the option as typed; `next`: the word after it, which looks like an option.
+// `option_word`: the option as typed; `next`: the word after it, which looks like an option;
+// `refusal`: why the option's type refuses that word, if it does.
 VESK_API Failure missing_value(const Arg& arg, std::string_view option_word,
-                               std::optional<std::string_view> next);
+                               std::optional<std::string_view> next,
+                               const std::optional<Rejection>& refusal);
 VESK_API Failure repeated_argument(const Arg& arg);
 // `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
 VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
