@@ -17,10 +17,10 @@ struct Row {
   std::string right;
 };
 
-// Text beside its name starts in the column after the widest name of its section. A text that
-// does not fit there on one line wraps beside the names when the room there is at least half the
-// width and takes every word of the section; otherwise, for the whole section, such texts go on
-// the lines below their names, indented by this much.
+// Text beside its name starts in the column after the widest name of its section. Texts that do
+// not fit there on one line wrap beside the names when the room there is at least half the width
+// and takes every word of the section; otherwise every text of the section goes on the lines
+// below its name, indented by this much, so that a section reads one way throughout.
 constexpr std::size_t text_below_indent = 10;
 
 std::size_t widest_word(std::string_view text) {
@@ -33,10 +33,15 @@ std::size_t widest_word(std::string_view text) {
   return widest;
 }
 
-bool wraps_beside(const std::vector<Row>& rows, std::size_t room, std::size_t width) {
-  return room >= width / 2 && std::all_of(rows.begin(), rows.end(), [room](const Row& row) {
-           return widest_word(row.right) <= room;
-         });
+bool fits_beside(const std::vector<Row>& rows, std::size_t room, std::size_t width) {
+  const bool each_on_one_line = std::all_of(rows.begin(), rows.end(), [room](const Row& row) {
+    return layout::columns(row.right) <= room;
+  });
+  const bool wraps_beside =
+      room >= width / 2 && std::all_of(rows.begin(), rows.end(), [room](const Row& row) {
+        return widest_word(row.right) <= room;
+      });
+  return each_on_one_line || wraps_beside;
 }
 
 void append_rows(std::string& out, std::string_view heading, const std::vector<Row>& rows,
@@ -49,12 +54,12 @@ void append_rows(std::string& out, std::string_view heading, const std::vector<R
   out += ":\n";
   const std::size_t text_column = 2 + name_width + 2;
   const std::size_t room = width > text_column ? width - text_column : 0;
-  const bool beside = width == 0 || wraps_beside(rows, room, width);
+  const bool beside = width == 0 || fits_beside(rows, room, width);
   for (const Row& row : rows) {
     out += "  ";
     out += row.left;
     if (!row.right.empty()) {
-      if (beside || layout::columns(row.right) <= room) {
+      if (beside) {
         out.append(text_column - 2 - layout::columns(row.left), ' ');
         layout::append_wrapped(out, row.right, width, text_column, text_column);
       } else {
