@@ -47,11 +47,11 @@ class Closest {
     if (!score) {
       return;
     }
-    if (!best_score_ || *score < *best_score_) {
-      best_score_ = score;
+    if (*score < best_score_) {
+      best_score_ = *score;
       best_ = hidden ? std::string_view() : name;
       tied_ = false;
-    } else if (*score == *best_score_) {
+    } else if (*score == best_score_) {
       tied_ = true;
     }
   }
@@ -61,7 +61,8 @@ class Closest {
  private:
   std::string_view typed_;
   std::string_view best_;
-  std::optional<std::size_t> best_score_;
+  // No name scored yet: every score is below it.
+  std::size_t best_score_ = SIZE_MAX;
   bool tied_ = false;
 };
 
