@@ -63,7 +63,10 @@ best_time() {
 reference_of() {
   local deps
   deps=$(bash -c "$1 -MM $2" | tr -d '\\' | tr ' ' '\n' | grep -E '\.(cpp|hpp|inc)$' || true)
-  grep -h -E '^#include <[^>]+>' $deps | sort -u
+  # Headers of another system (<windows.h> on Linux) are left out, as the preprocessor leaves
+  # them out of the file measured.
+  grep -h -o -E '^#include <[^>]+>' $deps | sort -u |
+    sed -E 's/^#include (<[^>]+>)$/#if __has_include(\1)\n#include \1\n#endif/'
 }
 
 base_command=$(command_of src/cli/parse.cpp)
