@@ -16,8 +16,8 @@ Without --unicode-version the version is read from the ReadMe.txt beside it.
 
 import argparse
 import pathlib
-import re
-import sys
+
+from unicode_data import detect_version, general_categories
 
 SCRIPT = pathlib.PurePosixPath("tools/unicode/generate_printable_table.py")
 REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -35,30 +35,9 @@ PRINTABLE_SPACE = 0x20
 
 def read_printable(unicode_data: pathlib.Path) -> bytearray:
     printable = bytearray(MAX_CODE_POINT + 1)
-    pending_first = None
-    with unicode_data.open(encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            fields = line.rstrip("\n").split(";")
-            if len(fields) != 15:
-                sys.exit(f"{unicode_data}:{number}: expected 15 fields, got {len(fields)}")
-            code_point = int(fields[0], 16)
-            name, category = fields[1], fields[2]
-            # Large blocks are listed only by their two ends.
-            if name.endswith(", First>"):
-                pending_first = (code_point, category)
-                continue
-            first = code_point
-            if name.endswith(", Last>"):
-                if pending_first is None or pending_first[1] != category:
-                    sys.exit(f"{unicode_data}:{number}: range end without a matching start")
-                first = pending_first[0]
-                pending_first = None
-            elif pending_first is not None:
-                sys.exit(f"{unicode_data}:{number}: range start without an end")
-            if category not in NOT_PRINTABLE_CATEGORIES or first == PRINTABLE_SPACE:
-                printable[first : code_point + 1] = b"\x01" * (code_point + 1 - first)
-    if pending_first is not None:
-        sys.exit(f"{unicode_data}: range start without an end at the end of the file")
+    for first, last, category in general_categories(unicode_data):
+        if category not in NOT_PRINTABLE_CATEGORIES or first == PRINTABLE_SPACE:
+            printable[first : last + 1] = b"\x01" * (last + 1 - first)
     return printable
 
 
@@ -74,18 +53,6 @@ def not_printable_ranges(printable: bytearray) -> list[tuple[int, int]]:
     if first is not None:
         ranges.append((first, MAX_CODE_POINT))
     return ranges
-
-
-def detect_version(unicode_data: pathlib.Path) -> str:
-    readme = unicode_data.with_name("ReadMe.txt")
-    try:
-        text = readme.read_text(encoding="utf-8")
-    except OSError as error:
-        sys.exit(f"cannot detect the Unicode version ({error}); pass --unicode-version")
-    match = re.search(r"Version (\d+\.\d+\.\d+) of the Unicode Standard", text)
-    if match is None:
-        sys.exit(f"{readme}: no Unicode version found; pass --unicode-version")
-    return match.group(1)
 
 
 def render(ranges: list[tuple[int, int]], version: str) -> str:

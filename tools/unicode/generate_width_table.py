@@ -20,7 +20,8 @@ ReadMe.txt there.
 import argparse
 import pathlib
 import re
-import sys
+
+from unicode_data import detect_version, general_categories
 
 SCRIPT = pathlib.PurePosixPath("tools/unicode/generate_width_table.py")
 REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -66,22 +67,9 @@ def read_wide(east_asian_width: pathlib.Path, columns: bytearray) -> None:
 
 
 def read_zero_width(unicode_data: pathlib.Path, columns: bytearray) -> None:
-    pending_first = None
-    with unicode_data.open(encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            fields = line.rstrip("\n").split(";")
-            if len(fields) != 15:
-                sys.exit(f"{unicode_data}:{number}: expected 15 fields, got {len(fields)}")
-            code_point = int(fields[0], 16)
-            name, category = fields[1], fields[2]
-            if name.endswith(", First>"):
-                pending_first = code_point
-                continue
-            first = code_point
-            if name.endswith(", Last>"):
-                first, pending_first = pending_first, None
-            if category in ZERO_WIDTH_CATEGORIES and first != SOFT_HYPHEN:
-                columns[first : code_point + 1] = b"\x00" * (code_point + 1 - first)
+    for first, last, category in general_categories(unicode_data):
+        if category in ZERO_WIDTH_CATEGORIES and first != SOFT_HYPHEN:
+            columns[first : last + 1] = b"\x00" * (last + 1 - first)
     for first, last in ZERO_WIDTH_RANGES:
         columns[first : last + 1] = b"\x00" * (last + 1 - first)
 
@@ -95,18 +83,6 @@ def other_than_one(columns: bytearray) -> list[tuple[int, int, int]]:
                 ranges.append((first, code_point - 1, columns[first]))
             first = code_point
     return ranges
-
-
-def detect_version(unicode_dir: pathlib.Path) -> str:
-    readme = unicode_dir / "ReadMe.txt"
-    try:
-        text = readme.read_text(encoding="utf-8")
-    except OSError as error:
-        sys.exit(f"cannot detect the Unicode version ({error}); pass --unicode-version")
-    match = re.search(r"Version (\d+\.\d+\.\d+) of the Unicode Standard", text)
-    if match is None:
-        sys.exit(f"{readme}: no Unicode version found; pass --unicode-version")
-    return match.group(1)
 
 
 def render(ranges: list[tuple[int, int, int]], version: str) -> str:
@@ -130,7 +106,7 @@ def main() -> None:
     parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
     args = parser.parse_args()
 
-    version = args.unicode_version or detect_version(args.unicode_dir)
+    version = args.unicode_version or detect_version(args.unicode_dir / "UnicodeData.txt")
     columns = bytearray(b"\x01" * (MAX_CODE_POINT + 1))
     read_wide(args.unicode_dir / "EastAsianWidth.txt", columns)
     read_zero_width(args.unicode_dir / "UnicodeData.txt", columns)
