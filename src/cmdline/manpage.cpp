@@ -224,28 +224,36 @@ std::vector<const Arg*> conflicts_of(const Command& command, const Arg& arg) {
   return found;
 }
 
-// "Required." or "Optional.", then the default, whether it takes the remaining words and what
-// it cannot be given with.
-void append_facts(std::string& out, const Command& command, const Arg& arg) {
-  out += arg.required ? "Required." : "Optional.";
+// What is worth saying of an argument beyond its help: that it is required, its default,
+// that it takes the remaining words and what it cannot be given with. Nothing for an argument
+// that may simply be left out.
+std::string facts_of(const Command& command, const Arg& arg) {
+  std::string facts;
+  const auto sentence = [&facts](std::string_view text) {
+    facts += facts.empty() ? "" : " ";
+    facts += text;
+  };
+  if (arg.required) {
+    sentence("Required.");
+  }
   if (arg.has_default) {
-    out += " Default: ";
-    append_bold(out, arg.default_text);
-    out += '.';
+    sentence("Default: ");
+    append_bold(facts, arg.default_text);
+    facts += '.';
   }
   if (arg.kind == ArgKind::TrailingList) {
-    out += " Takes every remaining word.";
+    sentence("Takes every remaining word.");
   }
   const std::vector<const Arg*> conflicts = conflicts_of(command, arg);
   if (!conflicts.empty()) {
-    out += " Cannot be used with ";
+    sentence("Cannot be used with ");
     for (std::size_t i = 0; i < conflicts.size(); ++i) {
-      out += i == 0 ? "" : ", ";
-      append_name(out, *conflicts[i]);
+      facts += i == 0 ? "" : ", ";
+      append_name(facts, *conflicts[i]);
     }
-    out += '.';
+    facts += '.';
   }
-  out += '\n';
+  return facts;
 }
 
 void append_tagged_paragraph_head(std::string& out) {
@@ -256,11 +264,15 @@ void append_argument(std::string& out, const Command& command, const Arg& arg) {
   append_tagged_paragraph_head(out);
   append_name(out, arg);
   out += '\n';
+  const std::string facts = facts_of(command, arg);
   if (!arg.help.empty()) {
     append_escaped(out, arg.help);
-    out += "\n.br\n";
+    out += facts.empty() ? "\n" : "\n.br\n";
   }
-  append_facts(out, command, arg);
+  if (!facts.empty()) {
+    out += facts;
+    out += '\n';
+  }
 }
 
 // A built-in option is told by its name and what it does: it has no facts to state.
@@ -372,7 +384,9 @@ void append_title(std::string& out, const Command& command, const ManualSettings
 }
 
 // Text lines are broken at spaces to keep roff input short; a formatter fills them again. A part
-// that begins with '.' after the break is guarded, as it would otherwise be a request.
+// that begins with '.' after the break is guarded, as it would otherwise be a request. The line
+// of the NAME section stays whole: the tools that index pages (lexgrog, for whatis and apropos)
+// read it as it stands, and would join a break before an escape to the word before it.
 std::string with_short_lines(std::string_view page) {
   constexpr std::size_t width = 80;
   std::string out;
@@ -381,7 +395,8 @@ std::string with_short_lines(std::string_view page) {
     const std::size_t end = std::min(page.find('\n'), page.size());
     std::string_view line = page.substr(0, end);
     page.remove_prefix(std::min(end + 1, page.size()));
-    if (!line.starts_with('.')) {
+    const bool name_line = out.ends_with(".SH NAME\n");
+    if (!line.starts_with('.') && !name_line) {
       while (line.size() > width) {
         std::size_t cut = line.rfind(' ', width);
         if (cut == std::string_view::npos || cut == 0) {
@@ -416,21 +431,15 @@ std::string render_manual_page(const Command& command, const ManualSettings& set
     out += " \\- ";
     append_escaped(out, command.about_text());
   }
+  // The about text is the whole description: NAME holds it, and a DESCRIPTION would repeat it.
   out += "\n.SH SYNOPSIS\n";
   append_synopsis(out, command);
-  if (!command.about_text().empty()) {
-    out += ".SH DESCRIPTION\n";
-    append_escaped(out, command.about_text());
-    out += '\n';
-  }
   if (command.has_subcommands()) {
     append_commands(out, command, settings);
   }
   append_arguments(out, command);
   append_options(out, command);
-  if (command.parent() == nullptr) {
-    append_exit_statuses(out, settings.exit_statuses);
-  }
+  append_exit_statuses(out, settings.exit_statuses);
   append_see_also(out, command, settings);
   return with_short_lines(out);
 }

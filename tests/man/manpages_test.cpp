@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "golden.hpp"
@@ -35,6 +36,8 @@ struct Grammar {
   // The about and help texts of visible commands: fixed texts that may name a hidden word, as
   // "(alias: ask)" does.
   std::vector<std::string> fixed_texts;
+  // The about text of each visible command, by the name of its page.
+  std::vector<std::pair<std::string, std::string>> abouts;
 };
 
 void walk(const cmdline::Command& command, Path path, bool visible, Grammar& grammar) {
@@ -42,6 +45,7 @@ void walk(const cmdline::Command& command, Path path, bool visible, Grammar& gra
   visible = visible && !command.is_hidden();
   (visible ? grammar.visible : grammar.hidden).push_back(path);
   if (visible) {
+    grammar.abouts.emplace_back(joined(path, '-'), command.about_text());
     grammar.fixed_texts.emplace_back(command.about_text());
     for (const cmdline::Arg& arg : command.args()) {
       grammar.fixed_texts.emplace_back(arg.help);
@@ -229,6 +233,19 @@ TEST_P(Page, RendersWithMan) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   });
   EXPECT_NE(man_test::expect_rendered(page_path()).find(title + "(1)"), std::string::npos);
+}
+
+// whatis and apropos read what the page shows: its name and the whole about text, as the
+// grammar has it.
+TEST_P(Page, IsIndexedByItsNameAndWholeAboutText) {
+  const Grammar grammar = vesk_grammar();
+  const auto about = std::find_if(grammar.abouts.begin(), grammar.abouts.end(),
+                                  [&](const auto& entry) { return entry.first == GetParam(); });
+  ASSERT_NE(about, grammar.abouts.end());
+  const man_test::ToolRun lexgrog = man_test::run("lexgrog '" + page_path().string() + "'");
+  ASSERT_EQ(lexgrog.status, 0) << "lexgrog (Debian package man-db): " << lexgrog.errors;
+  EXPECT_EQ(lexgrog.output,
+            page_path().string() + ": \"" + GetParam() + " - " + about->second + "\"\n");
 }
 
 TEST_P(Page, NamesNoHiddenCommandOrAlias) {

@@ -25,7 +25,7 @@ struct ManualSettings {
   std::string_view source{};   // the product the pages belong to, shown in the footer
   std::string_view version{};  // shown after the source
   std::string_view manual{};   // the title of the manual, shown in the header
-  // Shown on the page of the root command only.
+  // Shown on every page: each command ends the program.
   std::span<const ExitStatus> exit_statuses{};
 };
 
@@ -34,9 +34,9 @@ struct ManualPage {
   std::string text;  // man(7) source
 };
 
-// The page of one command: NAME, SYNOPSIS, DESCRIPTION, its visible subcommands, its arguments
-// (value name, whether required, default, conflicts, help), the built-in options, EXIT STATUS on
-// the root page and SEE ALSO naming the pages above it.
+// The page of one command: NAME with its whole about text on one source line, SYNOPSIS, its
+// visible subcommands, its arguments (value name, help, and where it says something: required,
+// default, conflicts), the built-in options, EXIT STATUS and SEE ALSO naming the pages above it.
 VESK_API std::string render_manual_page(const Command& command, const ManualSettings& settings);
 
 // The page of `root` and of every visible command below it, in declaration order. A hidden
