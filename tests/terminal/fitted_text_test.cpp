@@ -2,6 +2,7 @@
 // failure's message stays as it was made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -141,6 +142,53 @@ TEST(FittedText, EveryLineFitsAndTheWordsStayTheSame) {
       }
       EXPECT_EQ(words_of(fitted), words_of(whole));
       EXPECT_EQ(fitted.back(), '\n');
+    }
+  }
+}
+
+// How an entry of a help section shows its text: beside its name, on the lines below it, or
+// not at all (an entry without help).
+enum class TextPlace { Beside, Below, None };
+
+// The place of each entry's text, section by section ("Commands:", "Options:", ...).
+std::vector<std::vector<TextPlace>> text_places(const std::string& help) {
+  const std::vector<std::string> lines = split(help, '\n');
+  std::vector<std::vector<TextPlace>> sections;
+  bool in_section = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) {
+      in_section = false;
+    } else if (line.back() == ':' && line.front() != ' ') {
+      in_section = true;
+      sections.emplace_back();
+    } else if (in_section && line.starts_with("  ") && line.size() > 2) {
+      // An entry starts at column 2 or, for a long option without a short one, 6; its text
+      // beside it follows two spaces or more, its text below is indented by 10.
+      const std::size_t name = line.find_first_not_of(' ');
+      if (name != 2 && name != 6) {
+        continue;
+      }
+      const bool next_is_below = i + 1 < lines.size() && lines[i + 1].starts_with("          ") &&
+                                 lines[i + 1].find_first_not_of(' ') == 10;
+      sections.back().push_back(line.find("  ", name) != std::string::npos ? TextPlace::Beside
+                                : next_is_below                            ? TextPlace::Below
+                                                                           : TextPlace::None);
+    }
+  }
+  return sections;
+}
+
+// Within a section the texts stand all beside their names or all below them, at every width.
+TEST(FittedText, EachHelpSectionIsLaidOutOneWay) {
+  for (const auto& line : command_lines()) {
+    for (const std::size_t width : kWidths) {
+      SCOPED_TRACE(joined(line) + " at " + std::to_string(width) + " columns");
+      for (const std::vector<TextPlace>& section : text_places(rendered(line, width))) {
+        const bool beside = std::count(section.begin(), section.end(), TextPlace::Beside) > 0;
+        const bool below = std::count(section.begin(), section.end(), TextPlace::Below) > 0;
+        EXPECT_FALSE(beside && below) << rendered(line, width);
+      }
     }
   }
 }
