@@ -244,8 +244,14 @@ TEST_P(Page, IsIndexedByItsNameAndWholeAboutText) {
   ASSERT_NE(about, grammar.abouts.end());
   const man_test::ToolRun lexgrog = man_test::run("lexgrog '" + page_path().string() + "'");
   ASSERT_EQ(lexgrog.status, 0) << "lexgrog (Debian package man-db): " << lexgrog.errors;
-  EXPECT_EQ(lexgrog.output,
-            page_path().string() + ": \"" + GetParam() + " - " + about->second + "\"\n");
+  // Appended piece by piece: g++ 12 at -O3 mistakes a chain of + for an overlapping copy.
+  std::string expected = page_path().string();
+  expected += ": \"";
+  expected += GetParam();
+  expected += " - ";
+  expected += about->second;
+  expected += "\"\n";
+  EXPECT_EQ(lexgrog.output, expected);
 }
 
 TEST_P(Page, NamesNoHiddenCommandOrAlias) {
