@@ -111,9 +111,19 @@ constexpr std::optional<Broken> names_of(const Arg& arg, std::span<const Arg> ea
   return std::nullopt;
 }
 
+// Whether `type` is the flag type. A constant evaluation compares the description rather than
+// the address: a compiler may refuse to compare the addresses of two objects there (g++ does
+// under AddressSanitizer).
+constexpr bool is_flag_type(const ValueType* type) {
+  if (std::is_constant_evaluated()) {
+    return type->name == types::flag.name && type->check == types::flag.check;
+  }
+  return type == &types::flag;
+}
+
 constexpr std::optional<Broken> value_of(const Arg& arg) {
   // A flag is its kind; the flag type is what its value is read as, and nothing else uses it.
-  if ((arg.kind == ArgKind::Flag) != (arg.type == &types::flag)) {
+  if ((arg.kind == ArgKind::Flag) != is_flag_type(arg.type)) {
     return Broken{Rule::flag_takes_value, arg.id};
   }
   if (arg.kind == ArgKind::Flag && arg.has_default) {
