@@ -157,9 +157,9 @@ std::u32string characters(std::string_view word) {
   for (std::size_t at = 0; at < word.size();) {
     const auto lead = static_cast<unsigned char>(word[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
     for (std::size_t i = 1; i < length && at + i < word.size(); ++i) {
-      c = (c << 6) | (static_cast<unsigned char>(word[at + i]) & 0x3F);
+      c = (c << 6) | (static_cast<unsigned char>(word[at + i]) & 0x3FU);
     }
     out += c;
     at += length;
