@@ -1,5 +1,6 @@
 // Writes the completion scripts of vesk, generated from the definition the parser uses, into
-// the directory named by the one argument. Run by the build; not installed.
+// the directory named by the first argument; the second is where the companion program is
+// installed, relative to vesk's directory. Run by the build; not installed.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,14 +10,16 @@
 #include "vesk/cmdline/completion.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: generate_completions <output directory>\n", stderr);
+  if (argc != 3) {
+    std::fputs("usage: generate_completions <output directory> <companion directory>\n", stderr);
     return 2;
   }
   const std::filesystem::path directory = argv[1];
   vesk::cmdline::Definition definition(vesk::cli::program_word);
   vesk::cli::declare_top_level(definition.root());
   const std::string program(definition.root().word());
+  const std::string companion_word = program + "-complete";
+  const vesk::cmdline::Companion companion{companion_word, argv[2]};
   // Where each shell looks for the script of a program: the program's word, with the shell's
   // own prefix or extension.
   struct Output {
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   for (const Output& output : outputs) {
-    const std::string script = vesk::cmdline::completion_script(definition.root(), output.shell);
+    const std::string script = vesk::cmdline::completion_script(definition.root(), output.shell, companion);
     const std::filesystem::path path = directory / output.file;
     std::ofstream out(path, std::ios::binary);
     out << script;

@@ -1,49 +1,232 @@
 #include "vesk/cmdline/completion.hpp"
 
-#include <deque>
-
-#include "builtins.hpp"
-#include "completion_table.hpp"
-#include "describe.hpp"
+#include <string_view>
 
 namespace vesk::cmdline {
-
-std::string completion_script(const Command& root, Shell shell) {
-  const completion::Table table = completion::build_table(root);
-  switch (shell) {
-    case Shell::Bash:
-      return completion::bash_script(table);
-    case Shell::Zsh:
-      return completion::zsh_script(table);
-    case Shell::Fish:
-      return completion::fish_script(table);
-    case Shell::PowerShell:
-      return completion::powershell_script(table);
-  }
-  return {};
-}
-
-namespace completion {
 namespace {
 
-// A description on one line: control characters (line ends, tabs) become spaces, and runs of
-// spaces one space, so that every record is one line and splits into fields exactly.
-std::string one_line(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool space = byte < 0x20 || byte == 0x7f || c == ' ';
-    if (!space) {
-      out += c;
-    } else if (!out.empty() && out.back() != ' ') {
-      out += ' ';
-    }
-  }
-  while (!out.empty() && out.back() == ' ') {
-    out.pop_back();
-  }
-  return out;
+// Each script only passes the words of the line to the companion and shows its answer, so that
+// what Tab offers is worked out by the matcher itself. Nothing of the definition but the
+// program's word is written into a script.
+//   @ID@        the program's word made usable in function names
+//   @NAME@      the program's word, as typed
+//   @PROGRAM@   the program's word as the shell reads it back
+//   @COMPANION@ the companion's word as the shell reads it back
+//   @RELATIVE@  where the companion is installed, from the program's directory, read back
+
+constexpr std::string_view bash_script =
+    R"BASH(# bash completion for @NAME@, with or without the bash-completion package.
+# Generated from the program's command-line definition; do not edit.
+# Tab asks the companion program installed with @NAME@ what may be typed; the words of the line
+# are given to it as data and its answer is read as plain lines.
+
+# The companion beside the @NAME@ found on the PATH, or where it is installed from there.
+_@ID@_companion() {
+  local program directory candidate
+  program=$(type -P -- @PROGRAM@) || return 1
+  for directory in "${program%/*}" "$(readlink -f -- "$program" 2>/dev/null)"; do
+    directory=${directory%/*}
+    for candidate in "$directory/"@COMPANION@ "$directory/"@RELATIVE@/@COMPANION@; do
+      if [[ -f $candidate && -x $candidate ]]; then
+        printf '%s\n' "$candidate"
+        return 0
+      fi
+    done
+  done
+  return 1
 }
+
+_@ID@() {
+  local IFS=$' \t\n' companion line kind text lead cut name words=0
+  COMPREPLY=()
+  companion=$(_@ID@_companion) || return 0
+  while IFS= read -r line; do
+    # Split by hand: read would merge the tabs around an empty field.
+    kind=${line%%$'\t'*} line=${line#*$'\t'}
+    text=${line%%$'\t'*} line=${line#*$'\t'}
+    lead=${line%%$'\t'*} cut=${line#*$'\t'}
+    case $kind in
+      word)
+        COMPREPLY+=("$text")
+        words=1
+        ;;
+      files)
+        compopt -o filenames 2>/dev/null
+        while IFS= read -r name; do
+          # A name that begins with `-` would be read as an option.
+          [[ -z $lead && $name == -* ]] && name=./$name
+          COMPREPLY+=("${name#"$cut"}")
+        done < <(compgen -f -- "$text")
+        ;;
+    esac
+  done < <("$companion" bash "${COMP_WORDBREAKS-}" "${COMP_LINE:0:COMP_POINT}" 2>/dev/null)
+  # Words in declaration order; file names as readline sorts them.
+  ((words)) && compopt -o nosort 2>/dev/null
+  return 0
+} &&
+  complete -F _@ID@ @PROGRAM@
+)BASH";
+
+constexpr std::string_view zsh_script =
+    R"ZSH(#compdef @NAME@
+# zsh completion for @NAME@. Generated from the program's command-line definition; do not edit.
+# Tab asks the companion program installed with @NAME@ what may be typed; the words of the line
+# are given to it as data and its answer is read as plain lines.
+
+_@ID@() {
+  local program companion candidate directory kind text lead line
+  local -a answer described dashed
+  program=$(whence -p -- @PROGRAM@)
+  [[ -n $program ]] || return 1
+  for directory in ${program:h} ${program:A:h}; do
+    for candidate in $directory/@COMPANION@ $directory/@RELATIVE@/@COMPANION@; do
+      [[ -f $candidate && -x $candidate ]] && companion=$candidate && break 2
+    done
+  done
+  [[ -n $companion ]] || return 1
+  # The words before as the shell reads them, and what is typed of this one up to the cursor.
+  answer=("${(@f)$("$companion" words $((CURRENT - 1)) "${(@Q)words[1,CURRENT-1]}" \
+    "${(Q)PREFIX}" 2>/dev/null)}")
+  for line in $answer; do
+    kind=${line%%$'\t'*}
+    line=${line#*$'\t'}
+    text=${line%%$'\t'*}
+    lead=${line#*$'\t'}
+    case $kind in
+      word) described+=("${text//:/\\:}:$lead") ;;
+      files)
+        compset -P "${(b)lead}"
+        if [[ -z $lead && $PREFIX == (|-*) ]]; then
+          # A name that begins with `-` would be read as an option: it is offered as ./-NAME.
+          [[ -n $PREFIX ]] && PREFIX=./$PREFIX
+          dashed=(-*(N))
+          compadd -f -P ./ -a dashed
+          [[ -z $PREFIX ]] && _files -F '(-*)'
+        else
+          _files
+        fi
+        ;;
+      text) _message -r "$text" ;;
+    esac
+  done
+  (($#described)) && _describe -V -t words word described
+  return 0
+}
+
+if [[ $zsh_eval_context[-1] == loadautofunc ]]; then
+  _@ID@ "$@"
+else
+  compdef _@ID@ @PROGRAM@
+fi
+)ZSH";
+
+constexpr std::string_view fish_script =
+    R"FISH(# fish completion for @NAME@. Generated from the program's command-line definition; do not edit.
+# Tab asks the companion program installed with @NAME@ what may be typed; the words of the line
+# are given to it as data and its answer is read as plain lines.
+
+function __@ID@_complete
+    set -l program (command -s @PROGRAM@); or return
+    set -l companion
+    for directory in (path dirname -- $program (path resolve -- $program))
+        for candidate in $directory/@COMPANION@ $directory/@RELATIVE@/@COMPANION@
+            if test -f $candidate -a -x $candidate
+                set companion $candidate
+                break
+            end
+        end
+        set -q companion[1]; and break
+    end
+    set -q companion[1]; or return
+    # A word holding a line break would come back as two: offer nothing rather than guess.
+    if string match -q '*'\n'*' -- (commandline -pc | string replace -a \\\n '' | string collect)
+        return
+    end
+    set -l words (commandline -opc) (commandline -ct | string unescape)
+    for line in ($companion words (math (count $words) - 1) $words 2>/dev/null)
+        set -l fields (string split \t -- $line)
+        switch $fields[1]
+            case word
+                printf '%s\t%s\n' $fields[2] $fields[3]
+            case files
+                set -l found "$fields[2]"*
+                for name in $found
+                    test -d $name; and set name $name/
+                    # A name that begins with `-` would be read as an option.
+                    if test -z "$fields[3]"; and string match -q -- '-*' $name
+                        set name ./$name
+                    end
+                    printf '%s\n' $fields[3]$name
+                end
+        end
+    end
+end
+
+complete -c @PROGRAM@ -f -k -a '(__@ID@_complete)'
+)FISH";
+
+// Starts with a byte order mark: Windows PowerShell 5.1 reads a script without one in the local
+// code page, which would garble any text that is not ASCII.
+constexpr std::string_view powershell_script =
+    "\xEF\xBB\xBF"
+    R"PS(# PowerShell completion for @NAME@. Generated from the program's command-line definition; do
+# not edit. To use it, dot-source it from the profile: . path\to\@NAME@.ps1
+# Tab asks the companion program installed with @NAME@ what may be typed; the words of the line
+# are given to it as data and its answer is read as plain lines, already quoted.
+
+Register-ArgumentCompleter -Native -CommandName @PROGRAM@ -ScriptBlock {
+    param($wordToComplete, $commandAst, $cursorPosition)
+
+    $program = Get-Command -Name @PROGRAM@ -CommandType Application -ErrorAction SilentlyContinue |
+        Select-Object -First 1
+    if ($null -eq $program) { return }
+    $directory = Split-Path -Parent $program.Source
+    $companion = $null
+    foreach ($place in @($directory, (Join-Path $directory @RELATIVE@))) {
+        foreach ($name in @(@COMPANION@, (@COMPANION@ + '.exe'))) {
+            $candidate = Join-Path $place $name
+            if (-not $companion -and (Test-Path -LiteralPath $candidate -PathType Leaf)) {
+                $companion = $candidate
+            }
+        }
+    }
+    if ($null -eq $companion) { return }
+
+    # The words before the cursor, as PowerShell reads them, each as hexadecimal UTF-8: Windows
+    # PowerShell drops empty arguments and mangles quotes when it calls a program.
+    $utf8 = [System.Text.UTF8Encoding]::new($false)
+    $encode = { param([string]$word) 'x' + (($utf8.GetBytes($word) | ForEach-Object { $_.ToString('x2') }) -join '') }
+    $words = @()
+    foreach ($element in $commandAst.CommandElements) {
+        if ($element.Extent.StartOffset -ge $cursorPosition) { break }
+        $text = if ($element -is [System.Management.Automation.Language.StringConstantExpressionAst]) {
+            $element.Value } else { $element.Extent.Text }
+        if ($element.Extent.EndOffset -ge $cursorPosition) { $text = [string]$wordToComplete }
+        $words += , (& $encode $text)
+    }
+    $index = $words.Count
+    if ($wordToComplete -ne '') { $index = $words.Count - 1 }
+
+    $encoding = [Console]::OutputEncoding
+    try {
+        [Console]::OutputEncoding = $utf8
+        $answer = & $companion powershell $index @words 2>$null
+    } finally {
+        [Console]::OutputEncoding = $encoding
+    }
+    foreach ($line in $answer) {
+        $fields = @($line -split "`t")
+        if ($fields.Count -lt 3) { continue }
+        $type = switch ($fields[0]) {
+            'word' { 'ParameterValue' }
+            'directory' { 'ProviderContainer' }
+            default { 'ProviderItem' }
+        }
+        $tip = if ($fields.Count -gt 3 -and $fields[3] -ne '') { $fields[3] } else { $fields[2] }
+        [System.Management.Automation.CompletionResult]::new($fields[1], $fields[2], $type, $tip)
+    }
+}
+)PS";
 
 std::string identifier_of(std::string_view word) {
   std::string out;
@@ -54,110 +237,36 @@ std::string identifier_of(std::string_view word) {
   return out;
 }
 
-std::string_view value_field(const Arg& arg) {
-  if (arg.kind == ArgKind::Flag) {
-    return "flag";
+// In single quotes nothing is special but the single quote itself (bash, zsh, fish and
+// PowerShell alike, where the words quoted hold no backslash).
+std::string single_quoted(std::string_view text, Shell shell) {
+  std::string out = "'";
+  for (const char c : text) {
+    if (c != '\'') {
+      out += c;
+    } else if (shell == Shell::PowerShell) {
+      out += "''";
+    } else if (shell == Shell::Fish) {
+      out += "\\'";
+    } else {
+      out += "'\\''";
+    }
   }
-  // What a value completes to belongs to its type's description.
-  switch (arg.type->completion) {
-    case Completion::FileNames:
-      return "path";
-    case Completion::Nothing:
-      return "none";
-  }
-  return "none";
+  out += '\'';
+  return out;
 }
 
-// The indices of the arguments that cannot be given together with `arg`: declared conflicts,
-// whichever side declares them, and the other members of an exclusive group.
-std::string excludes_field(const Command& command, const Arg& arg) {
-  std::string out;
-  const auto args = command.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (excludes(command, arg, args[i])) {
-      out += out.empty() ? "" : ",";
-      out += std::to_string(i);
-    }
-  }
-  return out.empty() ? "-" : out;
-}
-
-}  // namespace
-
-Table build_table(const Command& root) {
-  Table table{.program = std::string(root.word()), .identifier = identifier_of(root.word())};
-  std::deque<const Command*> pending{&root};
-  std::size_t next_number = 1;
-  for (std::size_t node = 0; !pending.empty(); ++node) {
-    const Command& command = *pending.front();
-    pending.pop_front();
-    const std::string number = std::to_string(node);
-    const auto add = [&](std::string_view kind, std::string_view word, std::string_view arg,
-                         std::string_view value, std::string_view extra,
-                         std::string_view description = {}) {
-      table.records.push_back({std::string(kind) + ' ' + number + ' ' + std::string(word) + ' ' +
-                                   std::string(arg) + ' ' + std::string(value) + ' ' +
-                                   std::string(extra),
-                               one_line(description)});
-    };
-    // One record for each spelling of an option (a run of typed pieces), the short one first.
-    const auto add_spellings = [&](const Arg& arg, std::string_view index, std::string_view value,
-                                   std::string_view excludes) {
-      std::string spelling;
-      const auto add_spelling = [&] {
-        if (!spelling.empty()) {
-          add("o", spelling, index, value, excludes, arg.help);
-          spelling.clear();
-        }
-      };
-      each_name_token(arg, true, [&](Mark mark, std::string_view text) {
-        if (mark == Mark::Typed) {
-          spelling += text;
-        } else {
-          add_spelling();
-        }
-      });
-      add_spelling();
-    };
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      const std::string child = std::to_string(next_number++);
-      pending.push_back(sub);
-      const bool shown = !sub->is_hidden();
-      add("c", sub->word(), child, shown ? "shown" : "hidden", "-",
-          shown ? sub->about_text() : std::string_view());
-      // Kept newest first: listed in the order of declaration.
-      std::vector<std::string_view> aliases;
-      for (const WordLink* alias = sub->aliases(); alias != nullptr; alias = alias->next) {
-        aliases.push_back(alias->word);
-      }
-      for (auto alias = aliases.rbegin(); alias != aliases.rend(); ++alias) {
-        add("c", *alias, child, "hidden", "-");
-      }
-    }
-    if (command.has_subcommands()) {
-      add("c", builtins::help_command, "help", "shown", "-", builtins::help_command_about);
-    }
-    const auto args = command.args();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-      const Arg& arg = args[i];
-      const std::string index = std::to_string(i);
-      if (arg.is_positional()) {
-        add("p", "-", index, value_field(arg),
-            arg.kind == ArgKind::TrailingList ? "list" : "single");
-        continue;
-      }
-      add_spellings(arg, index, value_field(arg), excludes_field(command, arg));
-    }
-    for (const Arg& arg : built_in_options(command)) {
-      add_spellings(arg, "-", "answer", "-");
-    }
-  }
-  return table;
-}
-
-std::string fill(std::string_view template_text, const Table& table, std::string_view program,
-                 std::string_view records) {
+std::string fill(std::string_view template_text, const Command& root, Shell shell,
+                 const Companion& companion) {
+  const std::string_view program = root.word();
+  const struct {
+    std::string_view mark;
+    std::string text;
+  } fields[] = {{"@ID@", identifier_of(program)},
+                {"@NAME@", std::string(program)},
+                {"@PROGRAM@", single_quoted(program, shell)},
+                {"@COMPANION@", single_quoted(companion.word, shell)},
+                {"@RELATIVE@", single_quoted(companion.from_program_directory, shell)}};
   std::string out;
   std::size_t at = 0;
   while (at < template_text.size()) {
@@ -167,36 +276,36 @@ std::string fill(std::string_view template_text, const Table& table, std::string
       break;
     }
     out += template_text.substr(at, mark - at);
+    at = mark + 1;
     const std::string_view rest = template_text.substr(mark);
-    if (rest.starts_with("@ID@")) {
-      out += table.identifier;
-      at = mark + 4;
-    } else if (rest.starts_with("@NAME@")) {
-      out += table.program;
-      at = mark + 6;
-    } else if (rest.starts_with("@PROGRAM@")) {
-      out += program;
-      at = mark + 9;
-    } else if (rest.starts_with("@TABLE@")) {
-      out += records;
-      at = mark + 7;
-    } else {
+    for (const auto& field : fields) {
+      if (rest.starts_with(field.mark)) {
+        out += field.text;
+        at = mark + field.mark.size();
+        break;
+      }
+    }
+    if (at == mark + 1) {
       out += '@';
-      at = mark + 1;
     }
   }
   return out;
 }
 
-// In single quotes nothing is special but the single quote itself.
-std::string posix_quoted(std::string_view text) {
-  std::string out = "'";
-  for (const char c : text) {
-    out += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
+}  // namespace
+
+std::string completion_script(const Command& root, Shell shell, const Companion& companion) {
+  switch (shell) {
+    case Shell::Bash:
+      return fill(bash_script, root, shell, companion);
+    case Shell::Zsh:
+      return fill(zsh_script, root, shell, companion);
+    case Shell::Fish:
+      return fill(fish_script, root, shell, companion);
+    case Shell::PowerShell:
+      return fill(powershell_script, root, shell, companion);
   }
-  out += '\'';
-  return out;
+  return {};
 }
 
-}  // namespace completion
 }  // namespace vesk::cmdline

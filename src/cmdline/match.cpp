@@ -42,45 +42,6 @@ std::optional<Rejection> refusal_of(const Arg& arg, std::string_view word) {
 
 }  // namespace
 
-// Reads the words one by one into levels of matches: subcommands open levels, options and
-// positionals fill the slots of the current level, each value checked by its type.
-class Matcher {
- public:
-  Matcher(const WordList& words, Arena& arena, const RenderOptions& options)
-      : words_(words), arena_(arena), options_(options) {}
-
-  Result<Matches*> run(const Command& root);
-
- private:
-  using Outcome = std::optional<Refusal>;
-
-  Outcome read();
-  Matches* open_level(const Command& command);
-  Outcome long_option(std::string_view word, std::size_t& index);
-  Outcome short_options(std::string_view word, std::size_t& index);
-  Outcome option_value(const Arg& arg, std::size_t& index, std::optional<std::size_t> inline_at);
-  Outcome trailing_list(std::size_t index);
-  Outcome store(const Arg& arg, std::string_view value, ValueSource source);
-  Outcome built_in(bool help, std::optional<std::string_view> inline_value,
-                   std::string_view shown) const;
-  Refusal help_subcommand(const Command& from, std::size_t index) const;
-  Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar) const;
-  bool matches_with_options_ended_at(std::size_t index) const;
-  template <class HasOption>
-  const Command* later_owner(std::size_t index, const HasOption& has_option) const;
-
-  // The command whose words are being read: that of the deepest level so far.
-  const Command& command() const { return level_->command(); }
-  Refusal refuse(Failure failure) const { return {std::move(failure), &command()}; }
-
-  const WordList& words_;
-  Arena& arena_;
-  const RenderOptions& options_;
-  Matches* level_ = nullptr;
-  const Arg* positional_ = nullptr;
-  bool options_ended_ = false;
-};
-
 Matches* Matcher::open_level(const Command& command) {
   auto* level =
       arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.args().size()));
@@ -122,6 +83,10 @@ Matcher::Outcome Matcher::read() {
     if (command().has_subcommands()) {
       const Command* sub = command().find_subcommand(word);
       if (sub == nullptr && word == builtins::help_command) {
+        if (stop_at_help_) {
+          help_words_ = index + 1;
+          return std::nullopt;
+        }
         return help_subcommand(command(), index + 1);
       }
       if (sub == nullptr && suggest::is_long_option(command(), word)) {
@@ -335,6 +300,13 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
   }
   const bool has_next = index + 1 < words_.size();
   if (!has_next) {
+    if (open_ended_) {
+      if (level_->slots_[command().index_of(arg)].state != Slot::State::Absent) {
+        return refuse(failures::repeated_argument(arg));
+      }
+      awaiting_value_ = &arg;
+      return std::nullopt;
+    }
     return refuse(failures::missing_value(arg, word, std::nullopt, std::nullopt));
   }
   if (looks_like_option(words_[index + 1])) {
@@ -362,31 +334,69 @@ Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSou
   return std::nullopt;
 }
 
-Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
+HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index) {
   const Command* target = &from;
-  for (; index < words_.size(); ++index) {
-    const std::string_view word = words_[index];
+  for (; index < words.size(); ++index) {
+    const std::string_view word = words[index];
     if (names_built_in_help(word)) {
-      // Asking `help` itself for help, or for the help of the command named so far.
-      return {target == &from ? failures::help_of_help(from, options_)
-                              : failures::help(*target, options_),
-              target};
+      return {target, HelpWalk::End::AskedForHelp, index};
     }
     const Command* sub = target->find_subcommand(word);
     if (sub == nullptr) {
       if (word == builtins::help_command && target->has_subcommands()) {
-        if (index + 1 == words_.size()) {
-          return {failures::help_of_help(*target, options_), target};
-        }
-        // `help` has no subcommands of its own: the word after it is the one not known.
-        return {failures::unrecognized_subcommand(words_[index + 1], {}), target};
+        return {target,
+                index + 1 == words.size() ? HelpWalk::End::HelpOfHelp
+                                          : HelpWalk::End::WordAfterHelp,
+                index};
       }
-      return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(*target, word)),
-              target};
+      return {target, HelpWalk::End::Unknown, index};
     }
     target = sub;
   }
-  return {failures::help(*target, options_), target};
+  return {target, HelpWalk::End::Named, index};
+}
+
+Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
+  const HelpWalk walk = walk_help(from, words_, index);
+  const Command& target = *walk.target;
+  switch (walk.end) {
+    case HelpWalk::End::AskedForHelp:
+      // Asking `help` itself for help, or for the help of the command named so far.
+      return {&target == &from ? failures::help_of_help(from, options_)
+                               : failures::help(target, options_),
+              &target};
+    case HelpWalk::End::HelpOfHelp:
+      return {failures::help_of_help(target, options_), &target};
+    case HelpWalk::End::WordAfterHelp:
+      // `help` has no subcommands of its own: the word after it is the one not known.
+      return {failures::unrecognized_subcommand(words_[walk.at + 1], {}), &target};
+    case HelpWalk::End::Unknown: {
+      const std::string_view word = words_[walk.at];
+      return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(target, word)),
+              &target};
+    }
+    case HelpWalk::End::Named:
+      break;
+  }
+  return {failures::help(target, options_), &target};
+}
+
+std::optional<Refusal> Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
+  open_ended_ = true;
+  stop_at_help_ = stop_at_help;
+  Matches* top = open_level(root);
+  Outcome refusal = read();
+  if (!refusal) {
+    refusal = MatchValidation(words_, options_, true).check(*top);
+  }
+  end.level = level_;
+  end.awaiting_value = awaiting_value_;
+  end.positional = positional_;
+  end.in_list = positional_ != nullptr && positional_->kind == ArgKind::TrailingList &&
+                level_->slots_[command().index_of(*positional_)].state == Slot::State::Given;
+  end.options_ended = options_ended_;
+  end.help_words = help_words_;
+  return refusal;
 }
 
 Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,

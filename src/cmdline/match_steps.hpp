@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "vesk/cmdline/failure.hpp"
@@ -13,12 +15,31 @@ struct Refusal {
   const Command* at;
 };
 
+// Where the words after `help` lead, read from the command that has the `help` subcommand.
+struct HelpWalk {
+  enum class End : std::uint8_t {
+    Named,           // the words ran out: help of `target` is shown
+    AskedForHelp,    // `-h` or `--help` at `at`
+    HelpOfHelp,      // `help` again, as the last word
+    WordAfterHelp,   // `help` again at `at`, followed by a word it cannot take
+    Unknown,         // the word at `at` names no subcommand of `target`
+  };
+  const Command* target;
+  End end;
+  std::size_t at;
+};
+
+HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index);
+
 // The step after reading the words: defaults, required arguments, conflicts, groups and required
 // subcommands, level by level from the top.
 class MatchValidation {
  public:
-  MatchValidation(const WordList& words, const RenderOptions& options)
-      : words_(words), options_(options) {}
+  // With `more_words_may_follow`, what more words could still supply is not asked for: required
+  // arguments, groups and subcommands, and the help shown on empty input.
+  MatchValidation(const WordList& words, const RenderOptions& options,
+                  bool more_words_may_follow = false)
+      : words_(words), options_(options), more_words_may_follow_(more_words_may_follow) {}
 
   std::optional<Refusal> check(Matches& top) const;
 
@@ -27,6 +48,68 @@ class MatchValidation {
 
   const WordList& words_;
   const RenderOptions& options_;
+  bool more_words_may_follow_;
+};
+
+// Where reading the words of a line still being typed left off: what the next word would be
+// read as.
+struct OpenEnd {
+  Matches* level = nullptr;                 // the deepest level read
+  const Arg* awaiting_value = nullptr;      // an option whose value the next word is
+  const Arg* positional = nullptr;          // the positional the next word would fill
+  bool in_list = false;                     // `positional` is a trailing list already begun
+  bool options_ended = false;               // after `--`
+  std::optional<std::size_t> help_words{};  // `help` was read; the words from here name a command
+};
+
+// Reads the words one by one into levels of matches: subcommands open levels, options and
+// positionals fill the slots of the current level, each value checked by its type.
+class Matcher {
+ public:
+  Matcher(const WordList& words, Arena& arena, const RenderOptions& options)
+      : words_(words), arena_(arena), options_(options) {}
+
+  Result<Matches*> run(const Command& root);
+
+  // Reads a line that more words may still follow, as completion asks about it: an option's
+  // value missing at the end is awaited, not refused, and only what more words could supply is
+  // excused by the validation. With `stop_at_help`, the reading stops after a `help` subcommand
+  // word, leaving its words to `walk_help`. The refusal, if the words cannot be a beginning.
+  std::optional<Refusal> read_open(const Command& root, bool stop_at_help, OpenEnd& end);
+
+ private:
+  using Outcome = std::optional<Refusal>;
+
+  Outcome read();
+  Matches* open_level(const Command& command);
+  Outcome long_option(std::string_view word, std::size_t& index);
+  Outcome short_options(std::string_view word, std::size_t& index);
+  Outcome option_value(const Arg& arg, std::size_t& index, std::optional<std::size_t> inline_at);
+  Outcome trailing_list(std::size_t index);
+  Outcome store(const Arg& arg, std::string_view value, ValueSource source);
+  Outcome built_in(bool help, std::optional<std::string_view> inline_value,
+                   std::string_view shown) const;
+  Refusal help_subcommand(const Command& from, std::size_t index) const;
+  Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar) const;
+  bool matches_with_options_ended_at(std::size_t index) const;
+  template <class HasOption>
+  const Command* later_owner(std::size_t index, const HasOption& has_option) const;
+
+  // The command whose words are being read: that of the deepest level so far.
+  const Command& command() const { return level_->command(); }
+  Refusal refuse(Failure failure) const { return {std::move(failure), &command()}; }
+
+  const WordList& words_;
+  Arena& arena_;
+  const RenderOptions& options_;
+  Matches* level_ = nullptr;
+  const Arg* positional_ = nullptr;
+  bool options_ended_ = false;
+  // Set only by read_open.
+  bool open_ended_ = false;
+  bool stop_at_help_ = false;
+  const Arg* awaiting_value_ = nullptr;
+  std::optional<std::size_t> help_words_{};
 };
 
 }  // namespace vesk::cmdline

@@ -19,7 +19,8 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
   const auto refuse = [&command](Failure failure) {
     return std::optional<Refusal>(Refusal{std::move(failure), &command});
   };
-  if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0) {
+  if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0 &&
+      !more_words_may_follow_) {
     return refuse(failures::help_on_missing_input(command, options_));
   }
   const auto slot_of = [&](const Arg& arg) -> Slot& { return level.slots_[command.index_of(arg)]; };
@@ -41,7 +42,7 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       }
       slot.text = arg.default_text;
       slot.state = Slot::State::Defaulted;
-    } else if (arg.required) {
+    } else if (arg.required && !more_words_may_follow_) {
       missing.push_back(&arg);
     }
   }
@@ -77,7 +78,7 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       }
       first_given = arg;
     }
-    if (first_given == nullptr && group.required) {
+    if (first_given == nullptr && group.required && !more_words_may_follow_) {
       std::vector<const Arg*> members;
       for (const std::string_view member : group.members) {
         if (const Arg* arg = command.find_arg(member)) {
@@ -87,7 +88,7 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       return refuse(failures::one_of_required(members));
     }
   }
-  if (command.is_subcommand_required() && level.sub_ == nullptr) {
+  if (command.is_subcommand_required() && level.sub_ == nullptr && !more_words_may_follow_) {
     return refuse(failures::subcommand_required());
   }
   return std::nullopt;

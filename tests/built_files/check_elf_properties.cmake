@@ -11,8 +11,8 @@
 # What lies behind the public API: the namespaces and functions of the private headers under src/.
 set(INTERNALS
   "vesk::cmdline::(text|layout|suggest|builtins)::"
-  "vesk::cmdline::completion::(build_table|fill|posix_quoted|[a-z]+_script)\\("
-  "vesk::cmdline::(Matcher|MatchValidation)"
+  "vesk::cmdline::completion::(split_shell_line|powershell_quoted)\\("
+  "vesk::cmdline::(Matcher|MatchValidation|walk_help)"
   "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes)\\("
   "vesk::cli::wtf8::"
   "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\(")

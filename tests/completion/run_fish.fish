@@ -29,5 +29,12 @@ for file in $argv[2..-1]
         end
     end <$file
 end
+# A word holding a line break is no subcommand either (the case files hold one line per case).
+set -l across (complete -C"vesk 'send"\n"3' -")
+set count (math $count + 1)
+if set -q across[1]
+    echo "FAIL a word holding a line break: offers $across"
+    set failures (math $failures + 1)
+end
 echo "$failures of $count cases failed"
 test $failures -eq 0 -a $count -gt 0

@@ -16,8 +16,9 @@ zpty -b completion 'TERM=dumb zsh -f -i' || exit 1
 setup=(
   "PS1='> '; unsetopt AUTO_LIST LIST_AMBIGUOUS BEEP; setopt NO_AUTO_MENU"
   "fpath=($scratch \$fpath); autoload -Uz compinit; compinit -u -d $scratch/compdump"
-  # What compadd keeps, in order; calls that only test matches (-O, -A, -D) are left alone.
-  "compadd() { if [[ -n \${@[(r)-[OAD]*]} ]]; then builtin compadd \"\$@\"; return; fi; local -a kept; builtin compadd -O kept \"\$@\"; print -rl -- \$kept >> $capture; builtin compadd \"\$@\"; }"
+  # What compadd keeps, in order, with the prefixes it inserts before them (-p, -P); calls that only
+  # test matches (-O, -A, -D) are left alone.
+  "compadd() { if [[ -n \${@[(r)-[OAD]*]} ]]; then builtin compadd \"\$@\"; return; fi; local -a kept; local inserted=; (( \${@[(I)-p]} )) && inserted=\${@[\${@[(I)-p]}+1]}; (( \${@[(I)-P]} )) && inserted+=\${@[\${@[(I)-P]}+1]}; builtin compadd -O kept \"\$@\"; (( \$#kept )) && print -rl -- \${kept/#/\$inserted} >> $capture; builtin compadd \"\$@\"; }"
 )
 for line in $setup; do
   zpty -w completion $line
@@ -55,7 +56,10 @@ for file in $@; do
         print -r -- "FAIL $line<TAB>: offers ${expected#!}"
         failures=$((failures + 1))
       fi
-    elif [[ ${(j: :)offered} != $expected ]]; then
+    elif [[ ${(j: :)offered} != $expected &&
+            ( $line != *' '-* || ${(j: :)${(o)offered}} != ${(j: :)${(o)${(s: :)expected}}} ) ]]; then
+      # Options are listed by _describe, which puts those of one description on one row in an
+      # order of its own: only which are offered is compared.
       print -r -- "FAIL $line<TAB>"
       print -r -- "  expected: $expected"
       print -r -- "  offered:  ${(j: :)offered}"
@@ -63,5 +67,11 @@ for file in $@; do
     fi
   done <$file
 done
+# Completing a quoted word must never run what it holds.
+if [[ -e pwned ]]; then
+  rm -f pwned
+  print -r -- "FAIL completing a word ran the command it held"
+  failures=$((failures + 1))
+fi
 print -r -- "$failures of $count cases failed"
 ((failures == 0 && count > 0))

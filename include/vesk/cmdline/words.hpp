@@ -21,6 +21,13 @@ class WordList {
 
   std::size_t size() const { return size_; }
 
+  // The same list cut to its first `count` words.
+  WordList first(std::size_t count) const {
+    WordList cut = *this;
+    cut.size_ = count < size_ ? count : size_;
+    return cut;
+  }
+
   // The same words, marked as converted from UTF-16 (WTF-8, as Windows gives them), which lets
   // a failure explain invalid UTF-8 in the terms of what the user typed.
   WordList from_utf16() const {
