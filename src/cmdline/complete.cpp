@@ -111,14 +111,17 @@ void Completer::offer_options(const Command& command) {
   }
 }
 
-// After `help`: the words of the command named so far, or help for `help` itself.
+// After `help`: the words of the command named so far.
 void Completer::complete_help(const Command& owner, std::size_t from) {
   const HelpWalk walk = walk_help(owner, before_, from);
-  const bool option_typed = typed_.starts_with('-');
-  if (walk.end == HelpWalk::End::Named && !option_typed) {
+  if (walk.end != HelpWalk::End::Named) {
+    return;
+  }
+  if (!typed_.starts_with('-')) {
     offer_words(*walk.target);
-  } else if (walk.end == HelpWalk::End::Named || walk.end == HelpWalk::End::HelpOfHelp) {
-    for (const Arg& arg : built_in_options(*walk.target)) {
+  } else if (walk.target == &owner) {
+    // Help for `help` itself: once a command is named, `--help` would only repeat its help.
+    for (const Arg& arg : built_in_options(owner)) {
       offer_spellings(arg);
     }
   }
@@ -153,9 +156,8 @@ CompletionAnswer Completer::run() {
   const Command& command = end.level->command();
   const bool option_typed = !end.options_ended && typed_.starts_with('-');
   if (end.in_list) {
-    if (!option_typed || typed_.size() == 1) {
-      offer_value(*end.positional, 0);
-    }
+    // A trailing list takes every word left, those that look like options too.
+    offer_value(*end.positional, 0);
     return std::move(answer_);
   }
   if (option_typed) {

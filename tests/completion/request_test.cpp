@@ -1,0 +1,114 @@
+// The companion's side of the conversation with the shells: the words bash's line splits into,
+// PowerShell's quoting, and the forms of request and answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/completion_request.hpp"
+#include "vesk/cli/grammar.hpp"
+#include "vesk/cmdline/completion.hpp"
+
+namespace vesk::cmdline::completion {
+namespace {
+
+constexpr std::string_view bash_breaks = "\"'><=;|&(:";
+
+TEST(ShellLine, SplitsAsAPosixShellWithoutExpanding) {
+  struct Case {
+    std::string_view line;
+    std::vector<std::string> words;
+    std::size_t replaced_from;
+  };
+  const Case cases[] = {
+      {"vesk send -", {"vesk", "send", "-"}, 0},
+      {"vesk send ", {"vesk", "send", ""}, 0},
+      {"vesk 'send 3' -", {"vesk", "send 3", "-"}, 0},
+      {"vesk \"se\\\"n\\d\"x", {"vesk", "se\"n\\dx"}, 0},
+      {"vesk a\\ b 'open", {"vesk", "a b", "open"}, 0},
+      {"vesk '$(touch x)' \"$(y)`z`", {"vesk", "$(touch x)", "$(y)`z`"}, 0},
+      {"vesk --message-file=al", {"vesk", "--message-file=al"}, 15},
+      {"vesk --file=a:b", {"vesk", "--file=a:b"}, 9},
+      {"vesk '--file=a:b'", {"vesk", "--file=a:b"}, 0},
+      {"vesk x=\n", {"vesk", "x=", ""}, 0},
+  };
+  for (const Case& c : cases) {
+    const ShellLine split = split_shell_line(c.line, bash_breaks);
+    EXPECT_EQ(split.words, c.words) << c.line;
+    EXPECT_EQ(split.replaced_from, c.replaced_from) << c.line;
+  }
+}
+
+TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
+  struct Case {
+    std::string_view text;
+    std::string_view quoted;
+  };
+  const Case cases[] = {
+      {"alpha.txt", "alpha.txt"},
+      {"dir/sub\\file-1", "dir/sub\\file-1"},
+      {"", "''"},
+      {"two words", "'two words'"},
+      {"it's", "'it''s'"},
+      // U+2018 to U+201B are single quotes to PowerShell too.
+      {"x\u2019;calc;\u2019", "'x\u2019\u2019;calc;\u2019\u2019'"},
+      {"\u2018\u201A\u201B", "'\u2018\u2018\u201A\u201A\u201B\u201B'"},
+      {"#note", "'#note'"},
+      {"$HOME", "'$HOME'"},
+      {"a`b", "'a`b'"},
+      {"-dash.txt", "'-dash.txt'"},
+      {"\u201Cdouble\u201D", "'\u201Cdouble\u201D'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(powershell_quoted(c.text), c.quoted) << c.text;
+  }
+}
+
+class Request : public ::testing::Test {
+ protected:
+  Request() : definition_(cli::program_word) { cli::declare_top_level(definition_.root()); }
+
+  std::optional<std::string> answer(std::vector<std::string_view> arguments) const {
+    return answer_completion_request(definition_.root(), arguments);
+  }
+
+  Definition definition_;
+};
+
+TEST_F(Request, AnswersInPlainLines) {
+  EXPECT_EQ(answer({"words", "2", "vesk", "live", "st"}),
+            "word\tstart\tStart a live agent\n"
+            "word\tstop\tStop a live agent or all live agents\n");
+  EXPECT_EQ(answer({"words", "2", "vesk", "send"}), "text\tTARGET\n");
+  EXPECT_EQ(answer({"words", "2", "vesk", "new-alarm", "--message-file=al"}),
+            "files\tal\t--message-file=\n");
+  // bash replaces what follows the last word break: the `=` of `--name=`, then the `:`.
+  EXPECT_EQ(answer({"bash", bash_breaks, "vesk new-alarm --message-file=a:b"}),
+            "files\ta:b\t--message-file=\ta:\n");
+  EXPECT_EQ(answer({"bash", bash_breaks, "vesk 'sen"}),
+            "word\tsend\tSend a message to a target perch (fire-and-forget)\n");
+  EXPECT_EQ(answer({"powershell", "2", "x7665736b", "x6c697665", "x7374"}),
+            "word\tstart\tstart\tStart a live agent\n"
+            "word\tstop\tstop\tStop a live agent or all live agents\n");
+  // The empty word PowerShell would drop is the one past the last.
+  EXPECT_EQ(answer({"powershell", "1", "x7665736b"})->substr(0, 17), "word\tsetup\tsetup\t");
+}
+
+TEST_F(Request, RefusesMalformedRequests) {
+  for (const std::vector<std::string_view>& arguments :
+       std::vector<std::vector<std::string_view>>{{},
+                                                  {"words"},
+                                                  {"words", "x", "vesk"},
+                                                  {"words", "0", "vesk"},
+                                                  {"words", "3", "vesk", "send"},
+                                                  {"powershell", "1", "vesk"},
+                                                  {"powershell", "1", "x7"},
+                                                  {"bash", "line"},
+                                                  {"zsh", "1", "vesk"}}) {
+    EXPECT_EQ(answer(arguments), std::nullopt) << arguments.size();
+  }
+}
+
+}  // namespace
+}  // namespace vesk::cmdline::completion
