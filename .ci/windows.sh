@@ -45,7 +45,9 @@ rm -f build/windows-release/vesk-*-win64.zip
 cmake --workflow --preset windows-release
 zip_file=$(echo build/windows-release/vesk-*-win64.zip)
 top=$(basename "$zip_file" .zip)
-expected_content=$(for file in LICENSE.txt README.md vesk.exe vesk.ps1; do echo "$top/$file"; done)
+expected_content=$(for file in LICENSE.txt README.md vesk-complete.exe vesk.exe vesk.ps1; do
+  echo "$top/$file"
+done)
 content=$(unzip -Z1 "$zip_file" | grep -v '/$' | LC_ALL=C sort)
 if [[ $content != "$expected_content" ]]; then
   diff <(echo "$expected_content") <(echo "$content") >&2 || true
@@ -62,4 +64,12 @@ if [[ $answer != "vesk $version" ]]; then
   echo "vesk.exe from the zip answers '$answer' to --version" >&2
   exit 1
 fi
-echo "$zip_file: vesk.exe, vesk.ps1, README.md, LICENSE.txt; vesk.exe answers '$answer'"
+# The companion answers the PowerShell script's request for `vesk live st<TAB>`.
+completion=$("$wine_run" "$unzip_dir/$top/vesk-complete.exe" powershell 2 x7665736b x6c697665 x7374 |
+  tr -d '\r' | cut -f 1-3 | paste -sd ' ')
+if [[ $completion != $'word\tstart\tstart word\tstop\tstop' ]]; then
+  echo "vesk-complete.exe from the zip answers '$completion' for 'vesk live st'" >&2
+  exit 1
+fi
+echo "$zip_file: vesk.exe, vesk-complete.exe, vesk.ps1, README.md, LICENSE.txt;" \
+  "vesk.exe answers '$answer'"

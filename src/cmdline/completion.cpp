@@ -20,15 +20,26 @@ constexpr std::string_view bash_script =
 # Tab asks the companion program installed with @NAME@ what may be typed; the words of the line
 # are given to it as data and its answer is read as plain lines.
 
-# The companion beside the @NAME@ found on the PATH, or where it is installed from there.
-_@ID@_companion() {
-  local program directory candidate
-  program=$(type -P -- @PROGRAM@) || return 1
-  for directory in "${program%/*}" "$(readlink -f -- "$program" 2>/dev/null)"; do
-    directory=${directory%/*}
+# Sets `companion` to the companion beside the @NAME@ found on the PATH, or where it is installed
+# from there; the PATH is searched here, as a command substitution would cost a process.
+_@ID@_find_companion() {
+  local IFS=: directory program='' candidate
+  local -a directories
+  read -r -a directories <<<"$PATH"
+  for directory in "${directories[@]}"; do
+    program=${directory:-.}/@PROGRAM@
+    [[ -f $program && -x $program ]] && break
+    program=''
+  done
+  [[ -n $program ]] || return 1
+  for directory in "${program%/*}" resolved; do
+    if [[ $directory == resolved ]]; then
+      directory=$(readlink -f -- "$program" 2>/dev/null) || return 1
+      directory=${directory%/*}
+    fi
     for candidate in "$directory/"@COMPANION@ "$directory/"@RELATIVE@/@COMPANION@; do
       if [[ -f $candidate && -x $candidate ]]; then
-        printf '%s\n' "$candidate"
+        companion=$candidate
         return 0
       fi
     done
@@ -37,9 +48,9 @@ _@ID@_companion() {
 }
 
 _@ID@() {
-  local IFS=$' \t\n' companion line kind text lead cut name words=0
+  local IFS=$' \t\n' companion='' line kind text lead cut name words=0
   COMPREPLY=()
-  companion=$(_@ID@_companion) || return 0
+  _@ID@_find_companion || return 0
   while IFS= read -r line; do
     # Split by hand: read would merge the tabs around an empty field.
     kind=${line%%$'\t'*} line=${line#*$'\t'}
