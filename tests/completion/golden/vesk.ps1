@@ -28,9 +28,13 @@ Register-ArgumentCompleter -Native -CommandName 'vesk' -ScriptBlock {
     $words = @()
     foreach ($element in $commandAst.CommandElements) {
         if ($element.Extent.StartOffset -ge $cursorPosition) { break }
-        $text = if ($element -is [System.Management.Automation.Language.StringConstantExpressionAst]) {
-            $element.Value } else { $element.Extent.Text }
-        if ($element.Extent.EndOffset -ge $cursorPosition) { $text = [string]$wordToComplete }
+        # A word's value, quotes removed; else, for the word at the cursor, what is typed of it.
+        $text = $element.Extent.Text
+        if ($element -is [System.Management.Automation.Language.StringConstantExpressionAst]) {
+            $text = $element.Value
+        } elseif ($element.Extent.EndOffset -ge $cursorPosition) {
+            $text = [string]$wordToComplete
+        }
         $words += , (& $encode $text)
     }
     $index = $words.Count
