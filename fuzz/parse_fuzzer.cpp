@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "vesk/cli/command_line.hpp"
+#include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
+#include "vesk/cmdline/completion.hpp"
 #include "vesk/cmdline/unicode.hpp"
 
 // Feeds the parse entry arbitrary command lines and checks what must hold for every one of
@@ -102,6 +105,40 @@ void check_failure(const cmdline::Failure& failure) {
   }
 }
 
+// Completion at the last word and after it: what is offered begins with what is typed; and the
+// companion's answer to the input read as a line from bash is lines of three or four fields.
+void check_completion(const std::vector<std::string>& words, std::string_view input) {
+  cmdline::Definition definition(vesk::cli::program_word);
+  vesk::cli::declare_top_level(definition.root());
+  for (const std::size_t index : {words.size() - 1, words.size()}) {
+    const std::string_view typed = index < words.size() ? std::string_view(words[index]) : "";
+    const auto answer =
+        cmdline::complete(definition.root(), std::span<const std::string>(words), index);
+    for (const cmdline::CompletionWord& word : answer.words) {
+      if (!word.text.starts_with(typed)) {
+        broken("a word offered begins with what is typed", word.text);
+      }
+    }
+    if (answer.value_offset > typed.size()) {
+      broken("a value begins within the typed word", typed);
+    }
+  }
+  const std::string_view request[] = {"bash", " \t\n\"'><=;|&(:", input};
+  const auto lines = cmdline::answer_completion_request(definition.root(), request);
+  if (!lines) {
+    broken("a line from bash is a request", input);
+  }
+  for (std::size_t at = 0; at < lines->size();) {
+    const std::size_t end = lines->find('\n', at);
+    const std::string_view line = std::string_view(*lines).substr(at, end - at);
+    const auto fields = 1 + std::count(line.begin(), line.end(), '\t');
+    if (end == std::string::npos || fields < 2 || fields > 4) {
+      broken("an answer is lines of fields", *lines);
+    }
+    at = end + 1;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -128,5 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     check_failure(result.error());
   }
+  check_completion(words, {reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   for (const Output& output : outputs) {
-    const std::string script = vesk::cmdline::completion_script(definition.root(), output.shell, companion);
+    const std::string script =
+        vesk::cmdline::completion_script(definition.root(), output.shell, companion);
     const std::filesystem::path path = directory / output.file;
     std::ofstream out(path, std::ios::binary);
     out << script;

@@ -9,10 +9,6 @@
 namespace vesk::cmdline {
 namespace {
 
-bool is_answer(ErrorKind kind) {
-  return kind == ErrorKind::HelpRequested || kind == ErrorKind::VersionRequested;
-}
-
 ValueCompletion value_completion_of(const Arg& arg) {
   return arg.type->completion == Completion::FileNames ? ValueCompletion::FileNames
                                                        : ValueCompletion::FreeText;
@@ -43,7 +39,7 @@ class Completer {
     Matcher matcher(line, arena_, options_);
     OpenEnd end;
     const auto refusal = matcher.read_open(root_, false, end);
-    return !refusal || is_answer(refusal->failure.kind());
+    return !refusal || refusal->failure.is_answer();
   }
   void offer(std::string text, std::string_view description) {
     if (text.starts_with(typed_) && accepts(text)) {
@@ -71,8 +67,7 @@ class Completer {
 };
 
 void Completer::offer_words(const Command& command) {
-  for (const Command* sub = command.first_subcommand(); sub != nullptr;
-       sub = sub->next_sibling()) {
+  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
     if (!sub->is_hidden()) {
       offer(std::string(sub->word()), sub->about_text());
     }

@@ -73,8 +73,8 @@ std::string powershell_quoted(std::string_view text) {
     return alphanumeric || std::string_view("._-/\\:+=").find(c) != std::string_view::npos;
   };
   // A word may not begin with these even where they are safe inside one.
-  const bool safe = !text.empty() && text.front() != '-' &&
-                    std::all_of(text.begin(), text.end(), plainly_safe);
+  const bool safe =
+      !text.empty() && text.front() != '-' && std::all_of(text.begin(), text.end(), plainly_safe);
   if (safe) {
     return std::string(text);
   }
@@ -224,7 +224,8 @@ void list_files(std::string& out, std::string_view lead, std::string_view prefix
   std::vector<Found> found;
   for (const auto& entry : entries) {
     std::string name = utf8_of(entry.path().filename());
-    const bool shown = name.starts_with(start) && (start.starts_with('.') || !name.starts_with('.'));
+    const bool shown =
+        name.starts_with(start) && (start.starts_with('.') || !name.starts_with('.'));
     if (shown && !holds_control(name)) {
       found.push_back({std::move(name), entry.is_directory(error)});
     }
@@ -239,7 +240,8 @@ void list_files(std::string& out, std::string_view lead, std::string_view prefix
     }
     // A name that begins with `-` would be read as an option.
     if (lead.empty() && path.starts_with('-')) {
-      path.insert(0, std::string{'.', static_cast<char>(std::filesystem::path::preferred_separator)});
+      path.insert(0,
+                  std::string{'.', static_cast<char>(std::filesystem::path::preferred_separator)});
     }
     out += file.is_directory ? "directory" : "file";
     append_field(out, completion::powershell_quoted(std::string(lead) + path));
@@ -281,8 +283,7 @@ std::optional<std::string> answer_completion_request(const Command& root,
       return std::string();
     }
     const std::size_t index = line.words.size() - 1;
-    const CompletionAnswer answer =
-        complete(root, std::span<const std::string>(line.words), index);
+    const CompletionAnswer answer = complete(root, std::span<const std::string>(line.words), index);
     return plain_answer(answer, line.words[index], true, line.replaced_from);
   }
   if ((form != "words" && form != "powershell") || arguments.size() < 3) {
@@ -304,8 +305,7 @@ std::optional<std::string> answer_completion_request(const Command& root,
   }
   const std::string_view typed = *index < words.size() ? std::string_view(words[*index]) : "";
   const CompletionAnswer answer = complete(root, std::span<const std::string>(words), *index);
-  return form == "words" ? plain_answer(answer, typed, false, 0)
-                         : powershell_answer(answer, typed);
+  return form == "words" ? plain_answer(answer, typed, false, 0) : powershell_answer(answer, typed);
 }
 
 }  // namespace vesk::cmdline

@@ -344,10 +344,10 @@ HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index
     const Command* sub = target->find_subcommand(word);
     if (sub == nullptr) {
       if (word == builtins::help_command && target->has_subcommands()) {
-        return {target,
-                index + 1 == words.size() ? HelpWalk::End::HelpOfHelp
-                                          : HelpWalk::End::WordAfterHelp,
-                index};
+        return {
+            target,
+            index + 1 == words.size() ? HelpWalk::End::HelpOfHelp : HelpWalk::End::WordAfterHelp,
+            index};
       }
       return {target, HelpWalk::End::Unknown, index};
     }

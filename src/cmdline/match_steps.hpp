@@ -18,11 +18,11 @@ struct Refusal {
 // Where the words after `help` lead, read from the command that has the `help` subcommand.
 struct HelpWalk {
   enum class End : std::uint8_t {
-    Named,           // the words ran out: help of `target` is shown
-    AskedForHelp,    // `-h` or `--help` at `at`
-    HelpOfHelp,      // `help` again, as the last word
-    WordAfterHelp,   // `help` again at `at`, followed by a word it cannot take
-    Unknown,         // the word at `at` names no subcommand of `target`
+    Named,          // the words ran out: help of `target` is shown
+    AskedForHelp,   // `-h` or `--help` at `at`
+    HelpOfHelp,     // `help` again, as the last word
+    WordAfterHelp,  // `help` again at `at`, followed by a word it cannot take
+    Unknown,        // the word at `at` names no subcommand of `target`
   };
   const Command* target;
   End end;

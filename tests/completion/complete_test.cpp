@@ -139,11 +139,11 @@ TEST_F(CompletionProperty, OffersWhatTheMatcherAcceptsAtEveryPrefix) {
 
 TEST_F(CompletionProperty, OffersNothingBeforeTheProgramOrAfterARefusal) {
   const Line refused = {"vesk", "bogus"};
-  EXPECT_TRUE(complete(definition_.root(), std::span<const std::string_view>(refused), 2)
-                  .words.empty());
+  EXPECT_TRUE(
+      complete(definition_.root(), std::span<const std::string_view>(refused), 2).words.empty());
   const Line answered = {"vesk", "list", "--help"};
-  EXPECT_TRUE(complete(definition_.root(), std::span<const std::string_view>(answered), 3)
-                  .words.empty());
+  EXPECT_TRUE(
+      complete(definition_.root(), std::span<const std::string_view>(answered), 3).words.empty());
 }
 
 }  // namespace

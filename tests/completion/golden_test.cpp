@@ -28,8 +28,8 @@ class CompletionGolden : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(CompletionGolden, MatchesTheGoldenFile) {
   Definition definition("vesk");
   cli::declare_top_level(definition.root());
-  const std::string actual = completion_script(definition.root(), GetParam().shell,
-                                               {"vesk-complete", "../libexec/vesk"});
+  const std::string actual =
+      completion_script(definition.root(), GetParam().shell, {"vesk-complete", "../libexec/vesk"});
   test::expect_matches_golden(std::filesystem::path(VESK_GOLDEN_DIR) / GetParam().file, actual);
 }
 

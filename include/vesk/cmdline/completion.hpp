@@ -59,7 +59,8 @@ struct Companion {
 // The completion script of `shell` for the program that `root` defines (its word is the
 // program's name): it passes the words of the line to the companion program and shows its
 // answer. Nothing of the definition but the program's word is in the script.
-VESK_API std::string completion_script(const Command& root, Shell shell, const Companion& companion);
+VESK_API std::string completion_script(const Command& root, Shell shell,
+                                       const Companion& companion);
 
 // The whole work of a companion program, `arguments` being its own (without its name). One of:
 //   words INDEX WORD...        the words of the line, the program's first, and the index of the
