@@ -72,9 +72,7 @@ std::string powershell_quoted(std::string_view text) {
         (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     return alphanumeric || std::string_view("._-/\\:+=").find(c) != std::string_view::npos;
   };
-  // A word may not begin with these even where they are safe inside one.
-  const bool safe =
-      !text.empty() && text.front() != '-' && std::all_of(text.begin(), text.end(), plainly_safe);
+  const bool safe = !text.empty() && std::all_of(text.begin(), text.end(), plainly_safe);
   if (safe) {
     return std::string(text);
   }

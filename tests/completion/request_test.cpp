@@ -2,6 +2,9 @@
 // PowerShell's quoting, and the forms of request and answer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +60,7 @@ TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
       {"#note", "'#note'"},
       {"$HOME", "'$HOME'"},
       {"a`b", "'a`b'"},
-      {"-dash.txt", "'-dash.txt'"},
+      {"--message-file", "--message-file"},
       {"\u201Cdouble\u201D", "'\u201Cdouble\u201D'"},
   };
   for (const Case& c : cases) {
@@ -93,6 +96,42 @@ TEST_F(Request, AnswersInPlainLines) {
             "word\tstop\tstop\tStop a live agent or all live agents\n");
   // The empty word PowerShell would drop is the one past the last.
   EXPECT_EQ(answer({"powershell", "1", "x7665736b"})->substr(0, 17), "word\tsetup\tsetup\t");
+}
+
+std::string hex_word(std::string_view word) {
+  std::string out = "x";
+  for (const char c : word) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+    out += digits;
+  }
+  return out;
+}
+
+std::string utf8_of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+// PowerShell's file names are listed by the companion, each quoted whole, a directory with its
+// separator.
+TEST_F(Request, ListsFileNamesForPowerShellQuoted) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / "vesk-completion-request-test";
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory / "sub");
+  const std::string hostile = "x\u2019;calc;\u2019";
+  std::ofstream(directory / std::u8string(hostile.begin(), hostile.end())).put('\n');
+  const std::string prefix =
+      utf8_of(directory) + static_cast<char>(std::filesystem::path::preferred_separator);
+  const std::vector<std::string> words = {hex_word("vesk"), hex_word("new-alarm"),
+                                          hex_word("--message-file"), hex_word(prefix)};
+  std::vector<std::string_view> arguments = {"powershell", "3"};
+  arguments.insert(arguments.end(), words.begin(), words.end());
+  EXPECT_EQ(answer(arguments), "directory\t" + prefix + "sub" + prefix.back() + "\tsub\n" +
+                                   "file\t'" + prefix + "x\u2019\u2019;calc;\u2019\u2019'\t" +
+                                   hostile + "\n");
+  std::filesystem::remove_all(directory);
 }
 
 TEST_F(Request, RefusesMalformedRequests) {
