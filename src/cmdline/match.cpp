@@ -83,8 +83,8 @@ Matcher::Outcome Matcher::read() {
     if (command().has_subcommands()) {
       const Command* sub = command().find_subcommand(word);
       if (sub == nullptr && word == builtins::help_command) {
-        if (stop_at_help_) {
-          help_words_ = index + 1;
+        if (open_end_ != nullptr && open_end_->stop_at_help) {
+          open_end_->help_words = index + 1;
           return std::nullopt;
         }
         return help_subcommand(command(), index + 1);
@@ -300,11 +300,11 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
   }
   const bool has_next = index + 1 < words_.size();
   if (!has_next) {
-    if (open_ended_) {
+    if (open_end_ != nullptr) {
       if (level_->slots_[command().index_of(arg)].state != Slot::State::Absent) {
         return refuse(failures::repeated_argument(arg));
       }
-      awaiting_value_ = &arg;
+      open_end_->awaiting_value = &arg;
       return std::nullopt;
     }
     return refuse(failures::missing_value(arg, word, std::nullopt, std::nullopt));
@@ -382,20 +382,18 @@ Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
 }
 
 std::optional<Refusal> Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
-  open_ended_ = true;
-  stop_at_help_ = stop_at_help;
+  end = OpenEnd{.stop_at_help = stop_at_help};
+  open_end_ = &end;
   Matches* top = open_level(root);
   Outcome refusal = read();
   if (!refusal) {
-    refusal = MatchValidation(words_, options_, true).check(*top);
+    refusal = MatchValidation(words_, options_).check<true>(*top);
   }
   end.level = level_;
-  end.awaiting_value = awaiting_value_;
   end.positional = positional_;
   end.in_list = positional_ != nullptr && positional_->kind == ArgKind::TrailingList &&
                 level_->slots_[command().index_of(*positional_)].state == Slot::State::Given;
   end.options_ended = options_ended_;
-  end.help_words = help_words_;
   return refusal;
 }
 

@@ -35,20 +35,20 @@ HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index
 // subcommands, level by level from the top.
 class MatchValidation {
  public:
-  // With `more_words_may_follow`, what more words could still supply is not asked for: required
-  // arguments, groups and subcommands, and the help shown on empty input.
-  MatchValidation(const WordList& words, const RenderOptions& options,
-                  bool more_words_may_follow = false)
-      : words_(words), options_(options), more_words_may_follow_(more_words_may_follow) {}
+  MatchValidation(const WordList& words, const RenderOptions& options)
+      : words_(words), options_(options) {}
 
+  // With `MoreWordsMayFollow`, what more words could still supply is not asked for: required
+  // arguments, groups and subcommands, and the help shown on empty input.
+  template <bool MoreWordsMayFollow = false>
   std::optional<Refusal> check(Matches& top) const;
 
  private:
+  template <bool MoreWordsMayFollow>
   std::optional<Refusal> check_level(Matches& level) const;
 
   const WordList& words_;
   const RenderOptions& options_;
-  bool more_words_may_follow_;
 };
 
 // Where reading the words of a line still being typed left off: what the next word would be
@@ -60,6 +60,7 @@ struct OpenEnd {
   bool in_list = false;                     // `positional` is a trailing list already begun
   bool options_ended = false;               // after `--`
   std::optional<std::size_t> help_words{};  // `help` was read; the words from here name a command
+  bool stop_at_help = false;                // asked of the reading: leave `help`'s words unread
 };
 
 // Reads the words one by one into levels of matches: subcommands open levels, options and
@@ -104,12 +105,10 @@ class Matcher {
   const RenderOptions& options_;
   Matches* level_ = nullptr;
   const Arg* positional_ = nullptr;
+  // Where read_open keeps what the reading leaves open; none for a whole line. One pointer, so
+  // that a whole line's matcher costs no more to set up.
+  OpenEnd* open_end_ = nullptr;
   bool options_ended_ = false;
-  // Set only by read_open.
-  bool open_ended_ = false;
-  bool stop_at_help_ = false;
-  const Arg* awaiting_value_ = nullptr;
-  std::optional<std::size_t> help_words_{};
 };
 
 }  // namespace vesk::cmdline

@@ -5,22 +5,24 @@
 
 namespace vesk::cmdline {
 
+template <bool MoreWordsMayFollow>
 std::optional<Refusal> MatchValidation::check(Matches& top) const {
   for (Matches* level = &top; level != nullptr; level = level->sub_) {
-    if (auto refusal = check_level(*level)) {
+    if (auto refusal = check_level<MoreWordsMayFollow>(*level)) {
       return refusal;
     }
   }
   return std::nullopt;
 }
 
+template <bool MoreWordsMayFollow>
 std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
   const Command& command = *level.command_;
   const auto refuse = [&command](Failure failure) {
     return std::optional<Refusal>(Refusal{std::move(failure), &command});
   };
   if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0 &&
-      !more_words_may_follow_) {
+      !MoreWordsMayFollow) {
     return refuse(failures::help_on_missing_input(command, options_));
   }
   const auto slot_of = [&](const Arg& arg) -> Slot& { return level.slots_[command.index_of(arg)]; };
@@ -42,7 +44,7 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       }
       slot.text = arg.default_text;
       slot.state = Slot::State::Defaulted;
-    } else if (arg.required && !more_words_may_follow_) {
+    } else if (arg.required && !MoreWordsMayFollow) {
       missing.push_back(&arg);
     }
   }
@@ -78,7 +80,7 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       }
       first_given = arg;
     }
-    if (first_given == nullptr && group.required && !more_words_may_follow_) {
+    if (first_given == nullptr && group.required && !MoreWordsMayFollow) {
       std::vector<const Arg*> members;
       for (const std::string_view member : group.members) {
         if (const Arg* arg = command.find_arg(member)) {
@@ -88,10 +90,13 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
       return refuse(failures::one_of_required(members));
     }
   }
-  if (command.is_subcommand_required() && level.sub_ == nullptr && !more_words_may_follow_) {
+  if (command.is_subcommand_required() && level.sub_ == nullptr && !MoreWordsMayFollow) {
     return refuse(failures::subcommand_required());
   }
   return std::nullopt;
 }
+
+template std::optional<Refusal> MatchValidation::check<false>(Matches& top) const;
+template std::optional<Refusal> MatchValidation::check<true>(Matches& top) const;
 
 }  // namespace vesk::cmdline
