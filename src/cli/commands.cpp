@@ -15,6 +15,8 @@ template <std::size_t... Index, class Variant>
 struct ValueTables<std::index_sequence<Index...>, Variant> {
   static constexpr void (*copy_into[])(Variant&, const Variant&) = {
       &AlternativeValue<Variant, Index>::copy_into...};
+  static constexpr Variant (*moved[])(Variant&) noexcept = {
+      &AlternativeValue<Variant, Index>::moved...};
   static constexpr void (*move_into[])(Variant&, Variant&) noexcept = {
       &AlternativeValue<Variant, Index>::move_into...};
   static constexpr bool (*equal[])(const Variant&,
@@ -26,11 +28,19 @@ using SetValues = ValueTables<std::make_index_sequence<std::variant_size_v<typen
                               typename Set::Variant>;
 
 // A set left without a record by an exception has no alternative whose entry could be called:
-// copying it throws std::bad_variant_access, as a visit does, and moving it leaves the
-// destination as it was, since a move may not throw.
+// copying it throws std::bad_variant_access, as a visit does, and moving it, which may not throw,
+// gives a set of the first record or leaves the destination as it was.
 template <class Set>
 void copy_into(Set& to, const Set& from) {
   SetValues<Set>::copy_into[records::held_index(from)](to.value, from.value);
+}
+
+template <class Set>
+typename Set::Variant moved(Set& from) noexcept {
+  if (from.value.valueless_by_exception()) {
+    return {};
+  }
+  return SetValues<Set>::moved[from.value.index()](from.value);
 }
 
 template <class Set>
@@ -55,9 +65,7 @@ LiveCommands::LiveCommands() = default;
 LiveCommands::LiveCommands(const LiveCommands& other) {
   copy_into(*this, other);
 }
-LiveCommands::LiveCommands(LiveCommands&& other) noexcept {
-  move_into(*this, other);
-}
+LiveCommands::LiveCommands(LiveCommands&& other) noexcept : value(moved(other)) {}
 LiveCommands& LiveCommands::operator=(const LiveCommands& other) {
   copy_into(*this, other);
   return *this;
@@ -75,9 +83,7 @@ Commands::Commands() = default;
 Commands::Commands(const Commands& other) {
   copy_into(*this, other);
 }
-Commands::Commands(Commands&& other) noexcept {
-  move_into(*this, other);
-}
+Commands::Commands(Commands&& other) noexcept : value(moved(other)) {}
 Commands& Commands::operator=(const Commands& other) {
   copy_into(*this, other);
   return *this;

@@ -13,8 +13,8 @@
 // other file reaches them through the tables of their sets and compiles none of them.
 namespace vesk::cli {
 
-// Copying, moving and comparing the record a variant holds, one alternative at a time. The
-// copies and moves make the destination hold the alternative by emplacing a whole record, which
+// Copying, moving and comparing the record a variant holds, one alternative at a time. Copies
+// and assignments make the destination hold the alternative by emplacing a whole record, which
 // compiles far less of the variant than its own constructors and assignments would.
 template <class Variant, std::size_t Index>
 struct AlternativeValue {
@@ -22,6 +22,9 @@ struct AlternativeValue {
 
   // Copied before `to` changes, so a copy that throws leaves `to` as it was.
   static void copy_into(Variant& to, const Variant& from);
+  // A new variant holding the record moved from `from`: a set moved as a parse returns it is
+  // built once, with no record made first only to be replaced.
+  static Variant moved(Variant& from) noexcept;
   // Assigns in place when `to` holds the same alternative.
   static void move_into(Variant& to, Variant& from) noexcept;
   static bool equal(const Variant& left, const Variant& right);
@@ -30,6 +33,11 @@ struct AlternativeValue {
 template <class Variant, std::size_t Index>
 void AlternativeValue<Variant, Index>::copy_into(Variant& to, const Variant& from) {
   to.template emplace<Index>(Record(std::get<Index>(from)));
+}
+
+template <class Variant, std::size_t Index>
+Variant AlternativeValue<Variant, Index>::moved(Variant& from) noexcept {
+  return Variant(std::in_place_index<Index>, std::move(std::get<Index>(from)));
 }
 
 template <class Variant, std::size_t Index>

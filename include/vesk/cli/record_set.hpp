@@ -303,6 +303,16 @@ template <std::size_t... Index, CommandSet Set>
 struct SetTables<std::index_sequence<Index...>, Set> {
   static constexpr std::string_view words[] = {
       std::variant_alternative_t<Index, typename Set::Variant>::declaration().info.word...};
+
+  // The index of the record whose command word is `word`, or the number of records. Each word
+  // is compared as the constant it is, which a compiler turns into a few comparisons of the
+  // length and the bytes.
+  static std::size_t index_of(std::string_view word) {
+    std::size_t found = sizeof...(Index);
+    static_cast<void>(((words[Index] == word ? (found = Index, false) : true) && ...));
+    return found;
+  }
+
   static constexpr bool (*fill[])(const FillContext&, cmdline::Matches&, Set&,
                                   std::optional<cmdline::Failure>&) = {
       &AlternativeOperations<Set, Index>::fill...};
@@ -340,14 +350,12 @@ bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
     return false;
   }
   const std::string_view word = sub->command().word();
-  const auto& words = SetOperations<Set>::words;
-  const auto named = std::find(std::begin(words), std::end(words), word);
-  if (named == std::end(words)) {
+  const std::size_t index = SetOperations<Set>::index_of(word);
+  if (index == std::size(SetOperations<Set>::words)) {
     failure = cmdline::failures::unrecognized_command_word(word);
     return false;
   }
-  return SetOperations<Set>::fill[static_cast<std::size_t>(named - std::begin(words))](
-      context, *sub, out, failure);
+  return SetOperations<Set>::fill[index](context, *sub, out, failure);
 }
 
 // The record of the subcommand matched at `level`, or why there is none.
