@@ -8,9 +8,11 @@
 #include "vesk/cli/record_set.hpp"
 
 // The grammar's records are compiled a few at a time, each group in a file of its own
-// (*_records.cpp): the record layer's operations on each alternative of Commands and LiveCommands
-// (record_set.hpp), and the copies, moves and comparisons behind their special members. Every
-// other file reaches them through the tables of their sets and compiles none of them.
+// (commands_records_*.cpp, live_commands_records_*.cpp): the record layer's operations on each
+// alternative of Commands and LiveCommands (record_set.hpp), and the copies, moves and
+// comparisons behind their special members. Every other file reaches them through the tables of
+// their sets and compiles none of them: a file compiling all 45 records took several times as
+// long as any other.
 namespace vesk::cli {
 
 // Copying, moving and comparing the record a variant holds, one alternative at a time. Copies
