@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "record_groups.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cmdline/failures.hpp"
 
@@ -9,8 +10,7 @@ namespace vesk::cli {
 
 cmdline::Result<std::vector<std::string>> to_command_line(const Commands& commands) {
   std::vector<std::string> words{std::string(program_word)};
-  std::visit([&](const auto& record) { records::append_record_words(words, record); },
-             commands.value);
+  records::append_set_words(words, commands);
   const auto cut = std::find_if(words.begin(), words.end(), [](const std::string& word) {
     return word.find('\0') != std::string::npos;
   });

@@ -1,25 +1,100 @@
 #include "vesk/cli/commands.hpp"
 
+#include "record_groups.hpp"
+
 namespace vesk::cli {
+namespace {
+
+// The special members of a set, each a call through the table of its records' own
+// (AlternativeValue, compiled in the group files) instead of the variant's, which would compile
+// every alternative here.
+template <class Indices, class Variant>
+struct ValueTables;
+
+template <std::size_t... Index, class Variant>
+struct ValueTables<std::index_sequence<Index...>, Variant> {
+  static constexpr void (*copy_into[])(Variant&, const Variant&) = {
+      &AlternativeValue<Variant, Index>::copy_into...};
+  static constexpr Variant (*moved[])(Variant&) noexcept = {
+      &AlternativeValue<Variant, Index>::moved...};
+  static constexpr void (*move_into[])(Variant&, Variant&) noexcept = {
+      &AlternativeValue<Variant, Index>::move_into...};
+  static constexpr bool (*equal[])(const Variant&,
+                                   const Variant&) = {&AlternativeValue<Variant, Index>::equal...};
+};
+
+template <class Set>
+using SetValues = ValueTables<std::make_index_sequence<std::variant_size_v<typename Set::Variant>>,
+                              typename Set::Variant>;
+
+// A set left without a record by an exception has no alternative whose entry could be called:
+// copying it throws std::bad_variant_access, as a visit does, and moving it, which may not throw,
+// gives a set of the first record or leaves the destination as it was.
+template <class Set>
+void copy_into(Set& to, const Set& from) {
+  SetValues<Set>::copy_into[records::held_index(from)](to.value, from.value);
+}
+
+template <class Set>
+typename Set::Variant moved(Set& from) noexcept {
+  if (from.value.valueless_by_exception()) {
+    return {};
+  }
+  return SetValues<Set>::moved[from.value.index()](from.value);
+}
+
+template <class Set>
+void move_into(Set& to, Set& from) noexcept {
+  if (&to != &from && !from.value.valueless_by_exception()) {
+    SetValues<Set>::move_into[from.value.index()](to.value, from.value);
+  }
+}
+
+template <class Set>
+bool equal(const Set& left, const Set& right) {
+  if (left.value.index() != right.value.index()) {
+    return false;
+  }
+  return left.value.valueless_by_exception() ||
+         SetValues<Set>::equal[left.value.index()](left.value, right.value);
+}
+
+}  // namespace
 
 LiveCommands::LiveCommands() = default;
-LiveCommands::LiveCommands(const LiveCommands& other) = default;
-LiveCommands::LiveCommands(LiveCommands&& other) noexcept = default;
-LiveCommands& LiveCommands::operator=(const LiveCommands& other) = default;
-LiveCommands& LiveCommands::operator=(LiveCommands&& other) noexcept = default;
+LiveCommands::LiveCommands(const LiveCommands& other) {
+  copy_into(*this, other);
+}
+LiveCommands::LiveCommands(LiveCommands&& other) noexcept : value(moved(other)) {}
+LiveCommands& LiveCommands::operator=(const LiveCommands& other) {
+  copy_into(*this, other);
+  return *this;
+}
+LiveCommands& LiveCommands::operator=(LiveCommands&& other) noexcept {
+  move_into(*this, other);
+  return *this;
+}
 LiveCommands::~LiveCommands() = default;
 bool LiveCommands::operator==(const LiveCommands& other) const {
-  return value == other.value;
+  return equal(*this, other);
 }
 
 Commands::Commands() = default;
-Commands::Commands(const Commands& other) = default;
-Commands::Commands(Commands&& other) noexcept = default;
-Commands& Commands::operator=(const Commands& other) = default;
-Commands& Commands::operator=(Commands&& other) noexcept = default;
+Commands::Commands(const Commands& other) {
+  copy_into(*this, other);
+}
+Commands::Commands(Commands&& other) noexcept : value(moved(other)) {}
+Commands& Commands::operator=(const Commands& other) {
+  copy_into(*this, other);
+  return *this;
+}
+Commands& Commands::operator=(Commands&& other) noexcept {
+  move_into(*this, other);
+  return *this;
+}
 Commands::~Commands() = default;
 bool Commands::operator==(const Commands& other) const {
-  return value == other.value;
+  return equal(*this, other);
 }
 
 }  // namespace vesk::cli

@@ -28,6 +28,35 @@ void FieldTraits<std::string>::append_text(std::string& out, const std::string& 
   append_quoted_text(out, value);
 }
 
+void FieldTraits<std::string>::append_words(std::vector<std::string>& out,
+                                            const std::string& value) {
+  out.push_back(value);
+}
+
+void FieldTraits<bool>::append_text(std::string& out, bool value) {
+  out += value ? "true" : "false";
+}
+
+void Decimal::append_text(std::string& out, std::uint64_t value) {
+  out += std::to_string(value);
+}
+
+void Decimal::append_word(std::vector<std::string>& out, std::uint64_t value) {
+  out.push_back(std::to_string(value));
+}
+
+void OptionalForm::append_none(std::string& out) {
+  out += "None";
+}
+
+void OptionalForm::open_some(std::string& out) {
+  out += "Some(";
+}
+
+void OptionalForm::close_some(std::string& out) {
+  out += ')';
+}
+
 bool FieldTraits<std::filesystem::path>::take(const FillContext& context, cmdline::Matches& matches,
                                               std::string_view id, std::filesystem::path& out,
                                               std::optional<cmdline::Failure>& failure) {

@@ -1,6 +1,7 @@
 #include "vesk/cli/parse.hpp"
 
 #include "parse_words.hpp"
+#include "record_groups.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse_records.hpp"
 #include "vesk/cli/run.hpp"
@@ -12,8 +13,9 @@ ParseResult parse_words(const cmdline::WordList& words, const FillContext& conte
   ParseResult result = Cli{};
   // Filled in place, where the caller receives it: a successful parse always names a command,
   // since `vesk` given none answers with its help.
-  if (auto failure = records::parse_into(vesk_program, words, {.width = options.width}, context,
-                                         result.value().command.emplace())) {
+  if (auto failure = records::parse_declared<records::storage_bytes<Commands>()>(
+          program_word, declare_top_level, words, {.width = options.width}, context,
+          result.value().command.emplace())) {
     return std::move(*failure);
   }
   return result;
@@ -39,7 +41,8 @@ ParseResult parse_command_line(int argc, const char* const* argv, const ParseOpt
 
 void render_failure(cmdline::Failure& failure, const Commands& parsed,
                     const ParseOptions& options) {
-  cli::render_failure(failure, vesk_program, parsed, {.width = options.width});
+  records::render_declared_failure<records::storage_bytes<Commands>()>(
+      failure, program_word, declare_top_level, parsed, {.width = options.width});
 }
 
 int present_failure(cmdline::Failure failure, const Commands& parsed) {

@@ -1,3 +1,4 @@
+#include "record_groups.hpp"
 #include "vesk/cli/commands.hpp"
 #include "vesk/cli/run.hpp"
 

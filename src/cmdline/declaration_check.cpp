@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "describe.hpp"
+#include "text.hpp"
 #include "vesk/cmdline/declaration_rules.hpp"
 
 namespace vesk::cmdline {
@@ -26,52 +27,55 @@ std::string rule_text(const rules::Broken& broken) {
   const std::string other = quote(broken.other);
   switch (broken.rule) {
     case Rule::shared_id:
-      return "two arguments share the id " + name;
+      return text::concat({"two arguments share the id ", name});
     case Rule::shared_long_name:
-      return "two options share the long name " + other;
+      return text::concat({"two options share the long name ", other});
     case Rule::shared_short_name:
-      return "two options share the short name " + other;
+      return text::concat({"two options share the short name ", other});
     case Rule::built_in_name:
-      return "the argument " + name + " takes a built-in option name";
+      return text::concat({"the argument ", name, " takes a built-in option name"});
     case Rule::short_name_dash:
-      return "the argument " + name + " takes the short name '-', which would hide '--'";
+      return text::concat(
+          {"the argument ", name, " takes the short name '-', which would hide '--'"});
     case Rule::long_name_malformed:
-      return "the argument " + name + " takes the long name " + other +
-             ", which begins with '-' or holds '='";
+      return text::concat({"the argument ", name, " takes the long name ", other,
+                           ", which begins with '-' or holds '='"});
     case Rule::flag_takes_value:
-      return "the argument " + name + " is declared both a flag and taking a value";
+      return text::concat({"the argument ", name, " is declared both a flag and taking a value"});
     case Rule::flag_has_default:
-      return "the flag " + name + " has a default";
+      return text::concat({"the flag ", name, " has a default"});
     case Rule::default_refused:
-      return "the default " + other + " of " + name + " is refused by its own type";
+      return text::concat({"the default ", other, " of ", name, " is refused by its own type"});
     case Rule::conflict_names_no_argument:
-      return "the argument " + name + " conflicts with " + other +
-             ", which is no argument of the command";
+      return text::concat({"the argument ", name, " conflicts with ", other,
+                           ", which is no argument of the command"});
     case Rule::conflicts_with_itself:
-      return "the argument " + name + " conflicts with itself";
+      return text::concat({"the argument ", name, " conflicts with itself"});
     case Rule::required_after_optional:
-      return "the required positional " + name + " follows an optional one";
+      return text::concat({"the required positional ", name, " follows an optional one"});
     case Rule::positional_after_list:
-      return "the positional " + name + " follows a trailing list";
+      return text::concat({"the positional ", name, " follows a trailing list"});
     case Rule::absent_positional_not_last:
-      return "the positional " + name +
-             " may be left out but is not the last one, so a command line could not skip it";
+      return text::concat(
+          {"the positional ", name,
+           " may be left out but is not the last one, so a command line could not skip it"});
     case Rule::help_not_printable:
-      return "the help of " + name + " holds a control character or line break";
+      return text::concat({"the help of ", name, " holds a control character or line break"});
     case Rule::member_names_no_argument:
-      return "the group " + name + " names " + other + ", which is no argument of the command";
+      return text::concat(
+          {"the group ", name, " names ", other, ", which is no argument of the command"});
     case Rule::member_listed_twice:
-      return "the group " + name + " lists " + other + " twice";
+      return text::concat({"the group ", name, " lists ", other, " twice"});
     case Rule::required_group_empty:
-      return "the required group " + name + " has no member";
+      return text::concat({"the required group ", name, " has no member"});
     case Rule::word_is_help:
       return "the subcommand word 'help' is taken by the built-in help";
     case Rule::shared_word:
-      return "two subcommands share the word or alias " + name;
+      return text::concat({"two subcommands share the word or alias ", name});
     case Rule::word_not_printable:
-      return "the word " + name + " holds a control character or line break";
+      return text::concat({"the word ", name, " holds a control character or line break"});
     case Rule::about_not_printable:
-      return "the about of " + name + " holds a control character or line break";
+      return text::concat({"the about of ", name, " holds a control character or line break"});
   }
   return {};
 }
@@ -96,7 +100,8 @@ std::optional<DeclarationError> check_command(const Command& command) {
   if (!broken) {
     return std::nullopt;
   }
-  return DeclarationError{"in '" + command_path(command, ' ') + "': " + rule_text(*broken)};
+  return DeclarationError{
+      text::concat({"in '", command_path(command, ' '), "': ", rule_text(*broken)})};
 }
 
 }  // namespace
@@ -109,9 +114,9 @@ std::optional<DeclarationError> check_declarations(const Command& root) {
     const auto [command, depth] = pending.back();
     pending.pop_back();
     if (depth > max_command_depth) {
-      return DeclarationError{"in '" + std::string(root.word()) +
-                              "': subcommands are nested deeper than " +
-                              std::to_string(max_command_depth) + " levels"};
+      return DeclarationError{
+          text::concat({"in '", root.word(), "': subcommands are nested deeper than ",
+                        std::to_string(max_command_depth), " levels"})};
     }
     if (auto error = check_command(*command)) {
       return error;

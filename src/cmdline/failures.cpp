@@ -38,7 +38,7 @@ std::string quoted(std::string_view word) {
 std::string command_path(const Command& command) {
   std::string path(command.word());
   for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
-    path.insert(0, std::string(above->word()) + ' ');
+    path.insert(0, text::concat({above->word(), " "}));
   }
   return path;
 }
@@ -49,7 +49,7 @@ bool reads_as_negative_number(std::string_view word) {
 }
 
 std::string reason_of(const Rejection& rejection) {
-  return rejection.reason.empty() ? "it is not valid UTF-8" : std::string(rejection.reason);
+  return std::string(rejection.reason.empty() ? "it is not valid UTF-8" : rejection.reason);
 }
 
 // Says why a word that reads as a negative number cannot be the value waited for (`value`, as
@@ -60,8 +60,7 @@ std::string refused_value_note(std::string_view value, std::string_view word,
   if (!refusal || !reads_as_negative_number(word)) {
     return {};
   }
-  return " (" + quoted(word) + " cannot be " + std::string(value) + ": " + reason_of(*refusal) +
-         ")";
+  return text::concat({" (", quoted(word), " cannot be ", value, ": ", reason_of(*refusal), ")"});
 }
 
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
@@ -79,48 +78,51 @@ namespace failures {
 Failure unrecognized_subcommand(std::string_view word, std::string_view similar) {
   std::string tip;
   if (!similar.empty()) {
-    tip = "a similar subcommand exists: '" + std::string(similar) + "'";
+    tip = text::concat({"a similar subcommand exists: '", similar, "'"});
   }
-  return Failure(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
-                 std::move(tip));
+  return Failure(ErrorKind::InvalidSubcommand,
+                 text::concat({"unrecognized subcommand ", quoted(word)}), std::move(tip));
 }
 
 Failure option_name_as_subcommand(std::string_view word, std::string_view option) {
-  return Failure(ErrorKind::InvalidSubcommand, "unrecognized subcommand " + quoted(word),
-                 "a similar argument exists: '" + std::string(option) + "'");
+  return Failure(ErrorKind::InvalidSubcommand,
+                 text::concat({"unrecognized subcommand ", quoted(word)}),
+                 text::concat({"a similar argument exists: '", option, "'"}));
 }
 
 Failure unexpected_argument(std::string_view word) {
-  return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(word) + " found");
+  return Failure(ErrorKind::UnknownArgument,
+                 text::concat({"unexpected argument ", quoted(word), " found"}));
 }
 
 Failure unknown_option(std::string_view word, std::string_view shown, std::string_view similar,
                        const Arg* open_positional, const std::optional<Rejection>& refusal) {
-  std::string message = "unexpected argument " + quoted(shown) + " found";
+  std::string message = text::concat({"unexpected argument ", quoted(shown), " found"});
   std::string tip;
   if (!similar.empty()) {
-    tip = "a similar argument exists: '" + std::string(similar) + "'";
+    tip = text::concat({"a similar argument exists: '", similar, "'"});
   } else if (open_positional != nullptr && !refusal) {
-    tip = "to pass " + quoted(word) + " as a value, use '-- ";
+    tip = text::concat({"to pass ", quoted(word), " as a value, use '-- "});
     text::append_display_word(tip, word);
     tip += '\'';
   }
   if (open_positional != nullptr) {
-    message +=
-        refused_value_note("the value of '" + display_name(*open_positional) + "'", word, refusal);
+    message += refused_value_note(
+        text::concat({"the value of '", display_name(*open_positional), "'"}), word, refusal);
   }
   return Failure(ErrorKind::UnknownArgument, std::move(message), std::move(tip));
 }
 
 Failure option_before_its_subcommand(std::string_view shown, const Command& owner) {
-  return Failure(ErrorKind::UnknownArgument, "unexpected argument " + quoted(shown) + " found",
-                 quoted(shown) + " is an option of '" + command_path(owner) + "'");
+  return Failure(ErrorKind::UnknownArgument,
+                 text::concat({"unexpected argument ", quoted(shown), " found"}),
+                 text::concat({quoted(shown), " is an option of '", command_path(owner), "'"}));
 }
 
 Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
-  return Failure(ErrorKind::UnexpectedFlagValue, "unexpected value " + quoted(value) + " for '" +
-                                                     std::string(flag) +
-                                                     "' found; no more were expected");
+  return Failure(ErrorKind::UnexpectedFlagValue,
+                 text::concat({"unexpected value ", quoted(value), " for '", flag,
+                               "' found; no more were expected"}));
 }
 
 Failure missing_value(const Arg& arg, std::string_view option_word,
@@ -128,25 +130,27 @@ Failure missing_value(const Arg& arg, std::string_view option_word,
                       const std::optional<Rejection>& refusal) {
   std::string tip;
   if (next && !refusal) {
-    tip = "to pass " + quoted(*next) + " as the value, use '" + std::string(option_word) + "=";
+    tip = text::concat({"to pass ", quoted(*next), " as the value, use '", option_word, "="});
     text::append_display_word(tip, *next);
     tip += '\'';
   }
-  return Failure(ErrorKind::MissingValue,
-                 "a value is required for '" + display_name(arg) + "' but none was supplied" +
-                     (next ? refused_value_note("its value", *next, refusal) : std::string()),
-                 std::move(tip));
+  return Failure(
+      ErrorKind::MissingValue,
+      text::concat({"a value is required for '", display_name(arg), "' but none was supplied",
+                    next ? refused_value_note("its value", *next, refusal) : ""}),
+      std::move(tip));
 }
 
 Failure repeated_argument(const Arg& arg) {
-  return Failure(ErrorKind::RepeatedArgument,
-                 "the argument '" + display_name(arg) + "' cannot be used multiple times");
+  return Failure(ErrorKind::RepeatedArgument, text::concat({"the argument '", display_name(arg),
+                                                            "' cannot be used multiple times"}));
 }
 
 Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
                       bool from_utf16) {
   if (rejection.kind == ErrorKind::InvalidUtf8) {
-    std::string message = "invalid UTF-8 in " + quoted(word) + " for '" + display_name(arg) + "'";
+    std::string message =
+        text::concat({"invalid UTF-8 in ", quoted(word), " for '", display_name(arg), "'"});
     if (from_utf16) {
       // The user typed UTF-16, never UTF-8: say what is wrong in their terms.
       message +=
@@ -155,8 +159,8 @@ Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& re
     }
     return Failure(ErrorKind::InvalidUtf8, std::move(message));
   }
-  return Failure(rejection.kind, "invalid value " + quoted(word) + " for '" + display_name(arg) +
-                                     "': " + std::string(rejection.reason));
+  return Failure(rejection.kind, text::concat({"invalid value ", quoted(word), " for '",
+                                               display_name(arg), "': ", rejection.reason}));
 }
 
 Failure missing_required_arguments(std::span<const Arg* const> missing) {
@@ -165,9 +169,9 @@ Failure missing_required_arguments(std::span<const Arg* const> missing) {
 }
 
 Failure conflict(const Arg& later, const Arg& earlier) {
-  return Failure(ErrorKind::ArgumentConflict, "the argument '" + display_name(later) +
-                                                  "' cannot be used with '" +
-                                                  display_name(earlier) + "'");
+  return Failure(ErrorKind::ArgumentConflict,
+                 text::concat({"the argument '", display_name(later), "' cannot be used with '",
+                               display_name(earlier), "'"}));
 }
 
 Failure one_of_required(std::span<const Arg* const> members) {
@@ -192,31 +196,31 @@ Failure help_on_missing_input(const Command& command, const RenderOptions& optio
 }
 
 Failure version(const Command& command) {
-  return FailureRendering::answer(
-      ErrorKind::VersionRequested,
-      std::string(command.word()) + ' ' + std::string(command.version_text()));
+  return FailureRendering::answer(ErrorKind::VersionRequested,
+                                  text::concat({command.word(), " ", command.version_text()}));
 }
 
 Failure missing_field(std::string_view id) {
   return Failure(ErrorKind::MissingRequiredArgument,
-                 "the following required argument was not provided: " + std::string(id));
+                 text::concat({"the following required argument was not provided: ", id}));
 }
 
 Failure unrecognized_command_word(std::string_view word) {
   return Failure(ErrorKind::InvalidSubcommand,
-                 "the subcommand '" + std::string(word) + "' wasn't recognized");
+                 text::concat({"the subcommand '", word, "' wasn't recognized"}));
 }
 
 Failure path_not_unicode(std::string_view id) {
-  return Failure(ErrorKind::InvalidUtf8, "invalid UTF-8 in the path given for '" + std::string(id) +
-                                             "': a path on this system is Unicode text");
+  return Failure(ErrorKind::InvalidUtf8,
+                 text::concat({"invalid UTF-8 in the path given for '", id,
+                               "': a path on this system is Unicode text"}));
 }
 
 Failure word_with_nul(std::string_view word) {
   return Failure(ErrorKind::InvalidValue,
-                 "the word " + quoted(word) +
-                     " holds a NUL byte, which a command line cannot carry: a process would "
-                     "receive it cut short");
+                 text::concat({"the word ", quoted(word),
+                               " holds a NUL byte, which a command line cannot carry: a process "
+                               "would receive it cut short"}));
 }
 
 }  // namespace failures

@@ -58,6 +58,19 @@ void append_byte_escape(std::string& out, unsigned char byte) {
 
 namespace vesk::cmdline::text {
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) {
+    size += part.size();
+  }
+  std::string out;
+  out.reserve(size);
+  for (const std::string_view part : parts) {
+    out += part;
+  }
+  return out;
+}
+
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
                                  unicode::Surrogates surrogates) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ inline bool is_ascii(std::string_view bytes) {
 }
 
 bool is_valid_utf8(std::string_view bytes);
+
+// The parts joined in one allocation: a message built this way compiles to one call, where a
+// chain of `+` compiles every temporary string it makes.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 // Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,

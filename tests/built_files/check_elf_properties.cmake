@@ -10,12 +10,14 @@
 
 # What lies behind the public API: the namespaces and functions of the private headers under src/.
 set(INTERNALS
-  "vesk::cmdline::(text|layout|suggest|builtins)::"
+  "vesk::cmdline::(text|layout|suggest|builtins|roff)::"
   "vesk::cmdline::completion::(split_shell_line|powershell_quoted)\\("
   "vesk::cmdline::(Matcher|MatchValidation|walk_help)"
   "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes)\\("
   "vesk::cli::wtf8::"
-  "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\(")
+  "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\("
+  "vesk::cli::AlternativeValue<"
+  "vesk::cli::records::AlternativeOperations<vesk::cli::(Live)?Commands,")
 
 function(fail message)
   message(FATAL_ERROR "${message}")

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -104,22 +104,45 @@ struct CommandInfo {
   std::string_view alias{};  // always hidden
 };
 
+// One field of a declaration, at its place among the others.
+template <std::size_t Index, class Field>
+struct FieldSlot {
+  Field field;
+};
+
+template <class Indices, class... Fields>
+struct FieldListOf;
+
+// The fields of a declaration, as one flat aggregate: a std::tuple of them costs many times more
+// to compile, in every file that uses a record's declaration.
+template <std::size_t... Index, class... Fields>
+struct FieldListOf<std::index_sequence<Index...>, Fields...> : FieldSlot<Index, Fields>... {
+  static constexpr std::size_t size = sizeof...(Fields);
+
+  template <class Visit>
+  constexpr bool each(Visit& visit) const {
+    return (visit(static_cast<const FieldSlot<Index, Fields>&>(*this).field) && ...);
+  }
+};
+
+template <class... Fields>
+using FieldList = FieldListOf<std::index_sequence_for<Fields...>, Fields...>;
+
 template <class... Fields>
 struct Command {
   CommandInfo info;
-  std::tuple<Fields...> fields;
+  FieldList<Fields...> fields;
 };
 
 template <class... Fields>
 constexpr Command<Fields...> command(CommandInfo info, Fields... fields) {
-  return {info, {fields...}};
+  return {info, {{fields}...}};
 }
 
 // Calls `visit` with each field of a declaration, in declaration order, until it returns false.
 template <class Declaration, class Visit>
 constexpr bool each_field(const Declaration& declaration, Visit&& visit) {
-  return std::apply([&](const auto&... field) { return (visit(field) && ...); },
-                    declaration.fields);
+  return declaration.fields.each(visit);
 }
 
 // Calls `visit` with a std::type_identity of each alternative of a variant, in order, until it

@@ -83,13 +83,11 @@ struct VESK_API FieldTraits<std::string> {
     return value.has_value();
   }
   static void append_text(std::string& out, const std::string& value);
-  static void append_words(std::vector<std::string>& out, const std::string& value) {
-    out.push_back(value);
-  }
+  static void append_words(std::vector<std::string>& out, const std::string& value);
 };
 
 template <>
-struct FieldTraits<bool> {
+struct VESK_API FieldTraits<bool> {
   static constexpr const cmdline::ValueType& type = cmdline::types::flag;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Flag;
   static constexpr bool required = true;
@@ -99,9 +97,15 @@ struct FieldTraits<bool> {
     out = value.value_or(false);
     return value.has_value();
   }
-  static void append_text(std::string& out, bool value) { out += value ? "true" : "false"; }
+  static void append_text(std::string& out, bool value);
   // A flag's word is its name alone, written where it is declared.
   static void append_words(std::vector<std::string>&, bool) {}
+};
+
+// The decimal text and word of an unsigned number, written by the library for both widths.
+struct VESK_API Decimal {
+  static void append_text(std::string& out, std::uint64_t value);
+  static void append_word(std::vector<std::string>& out, std::uint64_t value);
 };
 
 template <class Number>
@@ -125,9 +129,9 @@ struct FieldTraits<Number> {
     }
     return value.has_value();
   }
-  static void append_text(std::string& out, Number value) { out += std::to_string(value); }
+  static void append_text(std::string& out, Number value) { Decimal::append_text(out, value); }
   static void append_words(std::vector<std::string>& out, Number value) {
-    out.push_back(std::to_string(value));
+    Decimal::append_word(out, value);
   }
 };
 
@@ -156,6 +160,14 @@ struct VESK_API FieldTraits<TextList> {
   }
 };
 
+// The text form's `None` and the `Some(` and `)` around a value, written by the library for
+// every optional field type.
+struct VESK_API OptionalForm {
+  static void append_none(std::string& out);
+  static void open_some(std::string& out);
+  static void close_some(std::string& out);
+};
+
 template <ArgumentField Value>
 struct FieldTraits<std::optional<Value>> {
   using Inner = FieldTraits<Value>;
@@ -172,12 +184,12 @@ struct FieldTraits<std::optional<Value>> {
   }
   static void append_text(std::string& out, const std::optional<Value>& value) {
     if (!value) {
-      out += "None";
+      OptionalForm::append_none(out);
       return;
     }
-    out += "Some(";
+    OptionalForm::open_some(out);
     Inner::append_text(out, *value);
-    out += ')';
+    OptionalForm::close_some(out);
   }
   static void append_words(std::vector<std::string>& out, const std::optional<Value>& value) {
     if (value) {

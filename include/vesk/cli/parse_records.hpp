@@ -33,33 +33,19 @@ void declare_program(cmdline::Command& root, const Program& program) {
   root.about(program.about).version(program.version).help_on_empty();
 }
 
-// Calls `visit` with the command word of each level that `set` holds a record of, outermost
-// first: `admin`, `timers`, `start` for a record of `tool admin timers start`.
-template <CommandSet Set, class Visit>
-void each_command_word(const Set& set, Visit&& visit) {
-  std::visit(
-      [&](const auto& record) {
-        using Record = std::remove_cvref_t<decltype(record)>;
-        visit(Record::declaration().info.word);
-        declare::each_field(Record::declaration(), [&](const auto& field) {
-          if constexpr (!is_argument<decltype(field)>) {
-            each_command_word(record.*field.member, visit);
-          }
-          return true;
-        });
-      },
-      set.value);
-}
-
-// Parses `words` (the program name first) into `out`, filled in place; the failure, rendered
-// with `options`, when there is one. The definition lives on the stack for the call alone.
-template <CommandSet Set>
-std::optional<cmdline::Failure> parse_into(const Program& program, const cmdline::WordList& words,
-                                           const cmdline::RenderOptions& options,
-                                           const FillContext& context, Set& out) {
-  cmdline::ArenaStorage<storage_bytes<Set>()> storage;
-  cmdline::Definition definition(program.word, storage.bytes);
-  declare_program<Set>(definition.root(), program);
+// Parses `words` (the program name first) into `out`, filled in place, against the definition
+// that `declare` gives the root named `program_word`, in an arena of `StorageBytes`; the
+// failure, rendered with `options`, when there is one. The definition lives on the stack for
+// the call alone. A library that declares its grammar once, in a function of its own, passes
+// that function and so compiles the declaration in that one place.
+template <std::size_t StorageBytes, CommandSet Set, class Declare>
+std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
+                                               const cmdline::WordList& words,
+                                               const cmdline::RenderOptions& options,
+                                               const FillContext& context, Set& out) {
+  cmdline::ArenaStorage<StorageBytes> storage;
+  cmdline::Definition definition(program_word, storage.bytes);
+  declare(definition.root());
   auto matched = cmdline::match(definition.root(), words, definition.arena(), options);
   if (!matched) {
     return std::move(matched).error();
@@ -71,6 +57,28 @@ std::optional<cmdline::Failure> parse_into(const Program& program, const cmdline
     cmdline::render_failure(*failure, definition.root(), options);
   }
   return failure;
+}
+
+// As parse_declared, declaring `program` with the subcommands of `Set`.
+template <CommandSet Set>
+std::optional<cmdline::Failure> parse_into(const Program& program, const cmdline::WordList& words,
+                                           const cmdline::RenderOptions& options,
+                                           const FillContext& context, Set& out) {
+  return parse_declared<storage_bytes<Set>()>(
+      program.word, [&](cmdline::Command& root) { declare_program<Set>(root, program); }, words,
+      options, context, out);
+}
+
+// Renders `failure` against the subcommand that `parsed` is the record of, in the definition
+// that `declare` gives the root named `program_word` (see render_failure below).
+template <std::size_t StorageBytes, CommandSet Set, class Declare>
+void render_declared_failure(cmdline::Failure& failure, std::string_view program_word,
+                             Declare&& declare, const Set& parsed,
+                             const cmdline::RenderOptions& options) {
+  cmdline::ArenaStorage<StorageBytes> storage;
+  cmdline::Definition definition(program_word, storage.bytes);
+  declare(definition.root());
+  cmdline::render_failure(failure, *find_command(parsed, definition.root()), options);
 }
 
 }  // namespace records
@@ -95,18 +103,15 @@ template <CommandSet Set>
 // that `parsed` is the record of: "error: " and the message, the tip if any, that subcommand's
 // usage line and the pointer to --help. The definition is not kept between calls, so it is
 // built again here; the subcommand is found in it by the command words of the records that
-// `parsed` holds, level by level (see each_command_word), which name it exactly since sibling
-// words are unique. A failure already rendered is left as it is.
+// `parsed` holds, level by level (see AlternativeOperations::find_command), which name it
+// exactly since sibling words are unique. A failure already rendered is left as it is.
 template <CommandSet Set>
 void render_failure(cmdline::Failure& failure, const Program& program, const Set& parsed,
                     const cmdline::RenderOptions& options = {}) {
-  cmdline::ArenaStorage<records::storage_bytes<Set>()> storage;
-  cmdline::Definition definition(program.word, storage.bytes);
-  records::declare_program<Set>(definition.root(), program);
-  const cmdline::Command* command = &definition.root();
-  records::each_command_word(
-      parsed, [&](std::string_view word) { command = command->find_subcommand(word); });
-  cmdline::render_failure(failure, *command, options);
+  records::render_declared_failure<records::storage_bytes<Set>()>(
+      failure, program.word,
+      [&](cmdline::Command& root) { records::declare_program<Set>(root, program); }, parsed,
+      options);
 }
 
 }  // namespace vesk::cli

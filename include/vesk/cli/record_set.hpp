@@ -1,13 +1,15 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -55,15 +57,25 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
       .kind = Traits::kind};
 }
 
+// How many arguments a record declares; apart from DeclaredArguments, whose tables and rules a
+// count alone (sizing a parse's arena) does not need.
+template <class Record>
+inline constexpr std::size_t argument_count = [] {
+  std::size_t count = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    count += std::size_t{is_argument<decltype(field)>};
+    return true;
+  });
+  return count;
+}();
+
 // What a record declares, turned at compile time into the tables the engine takes, so that
 // each parse only attaches finished tables instead of assembling them.
 template <class Record>
 struct DeclaredArguments {
   static constexpr auto declaration = Record::declaration();
 
-  static constexpr std::size_t count = std::apply(
-      [](const auto&... field) { return (std::size_t{is_argument<decltype(field)>} + ... + 0); },
-      declaration.fields);
+  static constexpr std::size_t count = argument_count<Record>;
 
   template <class Item, class Make>
   static constexpr std::array<Item, count> collect(Make make) {
@@ -200,7 +212,7 @@ struct SetSize<std::variant<Records...>> {
   static constexpr std::size_t depth =
       1 + std::max({of_nested_set<Records>([](auto set) { return decltype(set)::depth; })...});
   static constexpr std::size_t most_arguments =
-      std::max({DeclaredArguments<Records>::count...,
+      std::max({argument_count<Records>...,
                 of_nested_set<Records>([](auto set) { return decltype(set)::most_arguments; })...});
 };
 
@@ -225,6 +237,9 @@ template <CommandSet Set>
 bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
               std::optional<cmdline::Failure>& failure);
 
+// Sets `failure` to the missing field's, in the library rather than in every field's filling.
+VESK_API void report_missing_field(std::optional<cmdline::Failure>& failure, std::string_view id);
+
 // Fills one field; false, with `failure` set, when it can't be filled. Failures are written
 // where the caller keeps them, so that a parse never moves one that did not happen.
 template <class Value>
@@ -239,7 +254,7 @@ bool fill_field(const FillContext& context, cmdline::Matches& level, std::string
       return false;
     }
     if (!found && Traits::required) {
-      failure = cmdline::failures::missing_field(id);
+      report_missing_field(failure, id);
       return false;
     }
     return true;
@@ -264,6 +279,66 @@ bool names_record(std::string_view word) {
   });
 }
 
+// What a set does with the record it holds, one function per alternative, reached through
+// SetOperations by the alternative's index instead of a visit: a library can then compile the
+// functions of each record where it chooses, by explicit instantiation of this template, so
+// that no single file compiles every record of a large set.
+template <CommandSet Set, std::size_t Index>
+struct AlternativeOperations {
+  using Record = std::variant_alternative_t<Index, typename Set::Variant>;
+
+  // Makes the set hold a record of this alternative and fills it from `level`.
+  static bool fill(const FillContext& context, cmdline::Matches& level, Set& out,
+                   std::optional<cmdline::Failure>& failure);
+  static void append_text(std::string& out, const Set& set);
+  static void append_words(std::vector<std::string>& out, const Set& set);
+  // The subcommand of `level` that the record stands for, or the one of its nested set's record.
+  static const cmdline::Command* find_command(const Set& set, const cmdline::Command& level);
+};
+
+template <class Indices, CommandSet Set>
+struct SetTables;
+
+template <std::size_t... Index, CommandSet Set>
+struct SetTables<std::index_sequence<Index...>, Set> {
+  static constexpr std::string_view words[] = {
+      std::variant_alternative_t<Index, typename Set::Variant>::declaration().info.word...};
+
+  // The index of the record whose command word is `word`, or the number of records. Each word
+  // is compared as the constant it is, which a compiler turns into a few comparisons of the
+  // length and the bytes.
+  static std::size_t index_of(std::string_view word) {
+    std::size_t found = sizeof...(Index);
+    static_cast<void>(((words[Index] == word ? (found = Index, false) : true) && ...));
+    return found;
+  }
+
+  static constexpr bool (*fill[])(const FillContext&, cmdline::Matches&, Set&,
+                                  std::optional<cmdline::Failure>&) = {
+      &AlternativeOperations<Set, Index>::fill...};
+  static constexpr void (*append_text[])(std::string&, const Set&) = {
+      &AlternativeOperations<Set, Index>::append_text...};
+  static constexpr void (*append_words[])(std::vector<std::string>&, const Set&) = {
+      &AlternativeOperations<Set, Index>::append_words...};
+  static constexpr const cmdline::Command* (*find_command[])(const Set&,
+                                                             const cmdline::Command&) = {
+      &AlternativeOperations<Set, Index>::find_command...};
+};
+
+template <CommandSet Set>
+using SetOperations =
+    SetTables<std::make_index_sequence<std::variant_size_v<typename Set::Variant>>, Set>;
+
+// The index of the record a set holds, for its tables. A set left without a record by an
+// exception has none, and is refused as a visit refuses it.
+template <CommandSet Set>
+std::size_t held_index(const Set& set) {
+  if (set.value.valueless_by_exception()) {
+    throw std::bad_variant_access();
+  }
+  return set.value.index();
+}
+
 // Fills `out` in place with the record of the matched subcommand: records are filled where
 // they will be returned instead of being moved up level by level.
 template <CommandSet Set>
@@ -275,23 +350,12 @@ bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
     return false;
   }
   const std::string_view word = sub->command().word();
-  bool found = false;
-  bool filled = false;
-  declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
-    using Record = typename decltype(alternative)::type;
-    static_assert(Constructible<Record>::holds);
-    static constexpr std::string_view record_word = Record::declaration().info.word;
-    if (record_word != word) {
-      return true;
-    }
-    found = true;
-    filled = fill_record(context, *sub, out.value.template emplace<Record>(), failure);
-    return false;
-  });
-  if (!found) {
+  const std::size_t index = SetOperations<Set>::index_of(word);
+  if (index == std::size(SetOperations<Set>::words)) {
     failure = cmdline::failures::unrecognized_command_word(word);
+    return false;
   }
-  return filled;
+  return SetOperations<Set>::fill[index](context, *sub, out, failure);
 }
 
 // The record of the subcommand matched at `level`, or why there is none.
@@ -305,13 +369,30 @@ std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Ma
 
 // --- text form
 
+// The text form's punctuation, written by the library once for every record instead of being
+// compiled into each record's own writer.
+class VESK_API RecordText {
+ public:
+  // Writes `name`, and opens the braces of a record with fields.
+  RecordText(std::string& out, std::string_view name, bool has_fields);
+  // Writes the field's `id: ` and returns where its value goes.
+  std::string& field(std::string_view id);
+  // Closes the braces, if any were opened.
+  void close();
+
+ private:
+  std::string& out_;
+  bool has_fields_;
+  bool first_ = true;
+};
+
 template <class Record>
 void append_record_text(std::string& out, const Record& record);
 
 template <class Value>
 void append_field_text(std::string& out, const Value& value) {
   if constexpr (CommandSet<Value>) {
-    std::visit([&](const auto& record) { append_record_text(out, record); }, value.value);
+    SetOperations<Value>::append_text[held_index(value)](out, value);
   } else {
     FieldTraits<Value>::append_text(out, value);
   }
@@ -320,71 +401,115 @@ void append_field_text(std::string& out, const Value& value) {
 // `Name { field: value, ... }`, or the name alone for a record without fields.
 template <class Record>
 void append_record_text(std::string& out, const Record& record) {
-  constexpr auto declaration = Record::declaration();
-  out += declaration.info.name;
-  if constexpr (std::tuple_size_v < decltype(declaration.fields) >> 0) {
-    out += " { ";
-    bool first = true;
-    declare::each_field(declaration, [&](const auto& field) {
-      if (!first) {
-        out += ", ";
-      }
-      first = false;
-      out += field.id;
-      out += ": ";
-      append_field_text(out, record.*field.member);
-      return true;
-    });
-    out += " }";
-  }
+  static constexpr auto declaration = Record::declaration();
+  RecordText text(out, declaration.info.name, declaration.fields.size > 0);
+  declare::each_field(declaration, [&](const auto& field) {
+    append_field_text(text.field(field.id), record.*field.member);
+    return true;
+  });
+  text.close();
 }
 
 // --- back to words
 
-template <class Record>
-void append_record_words(std::vector<std::string>& out, const Record& record);
+// The words of one record as they are gathered, field by field, and put in their order at the
+// end, by the library once for every record.
+class VESK_API RecordWords {
+ public:
+  // Writes the record's command word.
+  RecordWords(std::vector<std::string>& out, std::string_view command_word);
+  RecordWords(const RecordWords&) = delete;
+  RecordWords& operator=(const RecordWords&) = delete;
+  ~RecordWords();
+
+  void flag(std::string_view long_name);
+  // Where an option's values go, one word each, before `option` names them.
+  std::vector<std::string>& option_values() { return option_values_; }
+  void option(std::string_view long_name);
+  std::vector<std::string>& positionals() { return positionals_; }
+  std::vector<std::string>& nested() { return nested_; }
+  // Appends the positionals, after `--` when one of them begins with `-`, then the nested
+  // record's words.
+  void finish();
+
+ private:
+  std::vector<std::string>& out_;
+  std::vector<std::string> option_values_;
+  std::vector<std::string> positionals_;
+  std::vector<std::string> nested_;
+};
+
+template <CommandSet Set>
+void append_set_words(std::vector<std::string>& out, const Set& set) {
+  SetOperations<Set>::append_words[held_index(set)](out, set);
+}
 
 // The words of one record: its command word, every option at once as `--name=value` (a flag as
 // `--name`), then the positionals, then a nested record's words. `--` goes before the
 // positionals when one of them begins with `-`, so that no value is ever read as an option.
 template <class Record>
 void append_record_words(std::vector<std::string>& out, const Record& record) {
-  constexpr auto declaration = Record::declaration();
-  out.emplace_back(declaration.info.word);
+  static constexpr auto declaration = Record::declaration();
   static_assert(DeclaredArguments<Record>::rules_hold);
-  std::vector<std::string> positionals;
-  std::vector<std::string> nested;
+  RecordWords words(out, declaration.info.word);
   declare::each_field(declaration, [&](const auto& field) {
     using Value = FieldValue<decltype(field)>;
     const Value& value = record.*field.member;
     if constexpr (CommandSet<Value>) {
-      std::visit([&](const auto& inner) { append_record_words(nested, inner); }, value.value);
+      append_set_words(words.nested(), value);
     } else if constexpr (FieldTraits<Value>::kind == cmdline::ArgKind::Flag) {
       if (value) {
-        out.push_back("--" + std::string(field.long_name));
+        words.flag(field.long_name);
       }
     } else if (field.form == declare::Form::Option) {
-      std::vector<std::string> words;
-      FieldTraits<Value>::append_words(words, value);
-      for (std::string& word : words) {
-        // The `=` form takes the value whole, even when it is empty or begins with `-`.
-        out.push_back("--" + std::string(field.long_name) + '=' + std::move(word));
-      }
+      FieldTraits<Value>::append_words(words.option_values(), value);
+      words.option(field.long_name);
     } else {
-      FieldTraits<Value>::append_words(positionals, value);
+      FieldTraits<Value>::append_words(words.positionals(), value);
     }
     return true;
   });
-  // After `--` every word is positional; a trailing list's words after its first one are
-  // taken verbatim anyway, so marking the end of options for any of them costs nothing.
-  if (std::any_of(positionals.begin(), positionals.end(),
-                  [](const std::string& word) { return word.starts_with('-'); })) {
-    out.emplace_back("--");
-  }
-  out.insert(out.end(), std::make_move_iterator(positionals.begin()),
-             std::make_move_iterator(positionals.end()));
-  out.insert(out.end(), std::make_move_iterator(nested.begin()),
-             std::make_move_iterator(nested.end()));
+  words.finish();
+}
+
+// --- the operations of one alternative
+
+template <CommandSet Set, std::size_t Index>
+bool AlternativeOperations<Set, Index>::fill(const FillContext& context, cmdline::Matches& level,
+                                             Set& out, std::optional<cmdline::Failure>& failure) {
+  static_assert(Constructible<Record>::holds);
+  return fill_record(context, level, out.value.template emplace<Index>(), failure);
+}
+
+template <CommandSet Set, std::size_t Index>
+void AlternativeOperations<Set, Index>::append_text(std::string& out, const Set& set) {
+  append_record_text(out, std::get<Index>(set.value));
+}
+
+template <CommandSet Set, std::size_t Index>
+void AlternativeOperations<Set, Index>::append_words(std::vector<std::string>& out,
+                                                     const Set& set) {
+  append_record_words(out, std::get<Index>(set.value));
+}
+
+template <CommandSet Set>
+const cmdline::Command* find_command(const Set& set, const cmdline::Command& level) {
+  return SetOperations<Set>::find_command[held_index(set)](set, level);
+}
+
+template <CommandSet Set, std::size_t Index>
+const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
+    const Set& set, const cmdline::Command& level) {
+  static constexpr auto declaration = Record::declaration();
+  const Record& record = std::get<Index>(set.value);
+  const cmdline::Command* command = level.find_subcommand(declaration.info.word);
+  declare::each_field(declaration, [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      command = records::find_command(record.*field.member, *command);
+    }
+    return true;
+  });
+  return command;
 }
 
 }  // namespace vesk::cli::records
