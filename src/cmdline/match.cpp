@@ -28,12 +28,6 @@ bool looks_like_option(std::string_view word) {
   return word.size() > 1 && word.front() == '-';
 }
 
-// `-h` or `--help` as a whole word.
-bool names_built_in_help(std::string_view word) {
-  return (word.size() == 2 && word[0] == '-' && word[1] == builtins::help_short) ||
-         (word.starts_with("--") && word.substr(2) == builtins::help_long);
-}
-
 // Why the type of `arg` refuses `word`, if it does.
 std::optional<Rejection> refusal_of(const Arg& arg, std::string_view word) {
   std::uint64_t converted = 0;
@@ -334,53 +328,6 @@ Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSou
   return std::nullopt;
 }
 
-HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index) {
-  const Command* target = &from;
-  for (; index < words.size(); ++index) {
-    const std::string_view word = words[index];
-    if (names_built_in_help(word)) {
-      return {target, HelpWalk::End::AskedForHelp, index};
-    }
-    const Command* sub = target->find_subcommand(word);
-    if (sub == nullptr) {
-      if (word == builtins::help_command && target->has_subcommands()) {
-        return {
-            target,
-            index + 1 == words.size() ? HelpWalk::End::HelpOfHelp : HelpWalk::End::WordAfterHelp,
-            index};
-      }
-      return {target, HelpWalk::End::Unknown, index};
-    }
-    target = sub;
-  }
-  return {target, HelpWalk::End::Named, index};
-}
-
-Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
-  const HelpWalk walk = walk_help(from, words_, index);
-  const Command& target = *walk.target;
-  switch (walk.end) {
-    case HelpWalk::End::AskedForHelp:
-      // Asking `help` itself for help, or for the help of the command named so far.
-      return {&target == &from ? failures::help_of_help(from, options_)
-                               : failures::help(target, options_),
-              &target};
-    case HelpWalk::End::HelpOfHelp:
-      return {failures::help_of_help(target, options_), &target};
-    case HelpWalk::End::WordAfterHelp:
-      // `help` has no subcommands of its own: the word after it is the one not known.
-      return {failures::unrecognized_subcommand(words_[walk.at + 1], {}), &target};
-    case HelpWalk::End::Unknown: {
-      const std::string_view word = words_[walk.at];
-      return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(target, word)),
-              &target};
-    }
-    case HelpWalk::End::Named:
-      break;
-  }
-  return {failures::help(target, options_), &target};
-}
-
 std::optional<Refusal> Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
   end = OpenEnd{.stop_at_help = stop_at_help};
   open_end_ = &end;
@@ -400,114 +347,6 @@ std::optional<Refusal> Matcher::read_open(const Command& root, bool stop_at_help
 Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
                        const RenderOptions& options) {
   return Matcher(words, arena, options).run(root);
-}
-
-std::optional<std::string_view> Matches::subcommand_word() const {
-  if (sub_ == nullptr || sub_taken_) {
-    return std::nullopt;
-  }
-  return sub_->command_->word();
-}
-
-Matches* Matches::take_subcommand() {
-  if (sub_ == nullptr || sub_taken_) {
-    return nullptr;
-  }
-  sub_taken_ = true;
-  return sub_;
-}
-
-Slot* Matches::take(std::string_view id, const ValueType& type, bool list) {
-  const Arg* arg = command_->find_arg(id);
-  if (arg == nullptr) {
-    return nullptr;
-  }
-  // Asking under another type is a fault of the definitions, never of the input.
-  assert(arg->type == &type && (arg->kind == ArgKind::TrailingList) == list);
-  (void)type;
-  (void)list;
-  Slot& slot = slots_[command_->index_of(*arg)];
-  if (slot.state == Slot::State::Taken) {
-    return nullptr;
-  }
-  return &slot;
-}
-
-namespace {
-
-bool holds_value(const Slot* slot) {
-  return slot != nullptr &&
-         (slot->state == Slot::State::Given || slot->state == Slot::State::Defaulted);
-}
-
-}  // namespace
-
-std::optional<Value> Matches::take_value(std::string_view id, const ValueType& type) {
-  Slot* slot = take(id, type, false);
-  if (!holds_value(slot)) {
-    return std::nullopt;
-  }
-  Value value{slot->text, slot->number, std::nullopt};
-  if (slot->state == Slot::State::Given) {
-    value.source = slot->source;
-  }
-  slot->state = Slot::State::Taken;
-  return value;
-}
-
-std::optional<std::string_view> Matches::take_text(std::string_view id) {
-  Slot* slot = take(id, types::text, false);
-  if (!holds_value(slot)) {
-    return std::nullopt;
-  }
-  slot->state = Slot::State::Taken;
-  return slot->text;
-}
-
-std::optional<bool> Matches::take_flag(std::string_view id) {
-  Slot* slot = take(id, types::flag, false);
-  if (slot == nullptr) {
-    return std::nullopt;
-  }
-  const bool given = slot->state == Slot::State::Given;
-  slot->state = Slot::State::Taken;
-  return given;
-}
-
-std::optional<std::uint64_t> Matches::take_unsigned64(std::string_view id) {
-  Slot* slot = take(id, types::unsigned64, false);
-  if (!holds_value(slot)) {
-    return std::nullopt;
-  }
-  slot->state = Slot::State::Taken;
-  return slot->number;
-}
-
-std::optional<std::uint32_t> Matches::take_unsigned32(std::string_view id) {
-  Slot* slot = take(id, types::unsigned32, false);
-  if (!holds_value(slot)) {
-    return std::nullopt;
-  }
-  slot->state = Slot::State::Taken;
-  return static_cast<std::uint32_t>(slot->number);
-}
-
-std::optional<PathValue> Matches::take_path(std::string_view id) {
-  auto value = take_value(id, types::path);
-  return value ? std::optional(PathValue{value->word, value->source}) : std::nullopt;
-}
-
-std::optional<WordRange> Matches::take_words(std::string_view id, const ValueType& type) {
-  Slot* slot = take(id, type, true);
-  if (slot == nullptr || slot->state != Slot::State::Given) {
-    return std::nullopt;
-  }
-  slot->state = Slot::State::Taken;
-  return WordRange(words_, slot->source.word, slot->count);
-}
-
-std::optional<WordRange> Matches::take_all_texts(std::string_view id) {
-  return take_words(id, types::text);
 }
 
 }  // namespace vesk::cmdline
