@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "vesk/cmdline/completion.hpp"
+#include "vesk/cmdline/declaration_rules.hpp"
 
 namespace vesk::cmdline {
 namespace completion {
@@ -112,13 +113,6 @@ void append_field(std::string& out, std::string_view text) {
   }
 }
 
-bool holds_control(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7f;
-  });
-}
-
 std::optional<std::size_t> read_index(std::string_view text) {
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
@@ -162,7 +156,8 @@ std::string plain_answer(const CompletionAnswer& answer, std::string_view typed,
   std::string out;
   const std::string_view replaced = typed.substr(0, std::min(replaced_from, typed.size()));
   for (const CompletionWord& word : answer.words) {
-    if (holds_control(word.text) || !std::string_view(word.text).starts_with(replaced)) {
+    if (rules::has_control_character(word.text) ||
+        !std::string_view(word.text).starts_with(replaced)) {
       continue;
     }
     out += "word";
@@ -224,7 +219,7 @@ void list_files(std::string& out, std::string_view lead, std::string_view prefix
     std::string name = utf8_of(entry.path().filename());
     const bool shown =
         name.starts_with(start) && (start.starts_with('.') || !name.starts_with('.'));
-    if (shown && !holds_control(name)) {
+    if (shown && !rules::has_control_character(name)) {
       found.push_back({std::move(name), entry.is_directory(error)});
     }
   }
@@ -251,7 +246,7 @@ void list_files(std::string& out, std::string_view lead, std::string_view prefix
 std::string powershell_answer(const CompletionAnswer& answer, std::string_view typed) {
   std::string out;
   for (const CompletionWord& word : answer.words) {
-    if (holds_control(word.text)) {
+    if (rules::has_control_character(word.text)) {
       continue;
     }
     out += "word";
