@@ -6,12 +6,14 @@
 # machine where the seconds do not; the goals are at most 1.7 for the consumer and 3 for any
 # file of src/. Each time is the best of RUNS (default 3).
 #
-# Usage: bench/compile_cost.sh [BUILD_DIR]   BUILD_DIR (default build/compile-cost) is
-# configured with the release preset's settings if it holds no compile_commands.json.
+# Usage: bench/compile_cost.sh [BUILD_DIR [FILE...]]   BUILD_DIR (default build/compile-cost) is
+# configured with the release preset's settings if it holds no compile_commands.json; FILEs
+# (default: the consumer and every file of src/) are the translation units measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/compile-cost}
+shift || true
 runs=${RUNS:-3}
 if [[ ! -f $build/compile_commands.json ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_TESTS=OFF \
@@ -62,10 +64,10 @@ best_time() {
 # project's own headers and itself.
 reference_of() {
   local deps
-  deps=$(bash -c "$1 -MM $2" | tr -d '\\' | tr ' ' '\n' | grep -E '\.(cpp|hpp|inc)$' || true)
+  mapfile -t deps < <(bash -c "$1 -MM $2" | tr -d "\\\\" | tr ' ' '\n' | grep -E '\.(cpp|hpp|inc)$')
   # Headers of another system (<windows.h> on Linux) are left out, as the preprocessor leaves
   # them out of the file measured.
-  grep -h -o -E '^#include <[^>]+>' $deps | sort -u |
+  grep -h -o -E '^#include <[^>]+>' "${deps[@]}" | sort -u |
     sed -E 's/^#include (<[^>]+>)$/#if __has_include(\1)\n#include \1\n#endif/'
 }
 
@@ -80,9 +82,16 @@ report() {
   printf '%-44s %8s %8s %6s\n' "$name" "$seconds" "$reference" \
     "$(awk -v a="$seconds" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
 }
-report "bench/compile_cost/consumer.cpp" "$base_command" bench/compile_cost/consumer.cpp
-for file in $(git ls-files 'src/*.cpp'); do
-  command=$(command_of "$file")
+if (($# == 0)); then
+  # shellcheck disable=SC2046  # one file name a word
+  set -- bench/compile_cost/consumer.cpp $(git ls-files 'src/*.cpp')
+fi
+for file in "$@"; do
+  if [[ $file == bench/compile_cost/consumer.cpp ]]; then
+    command=$base_command
+  else
+    command=$(command_of "$file")
+  fi
   [[ -n $command ]] || continue
   report "$file" "$command" "$file"
 done

@@ -67,6 +67,67 @@ bool has_options(const Command& command) {
   return std::any_of(args.begin(), args.end(), [](const Arg& arg) { return !arg.is_positional(); });
 }
 
+void each_positional_token(const Arg& arg, TokenSink emit) {
+  emit(Mark::Plain, arg.required ? "<" : "[");
+  emit(Mark::Placeholder, shown_value_name(arg));
+  emit(Mark::Plain, arg.required ? ">" : "]");
+  if (arg.kind == ArgKind::TrailingList) {
+    emit(Mark::Plain, "...");
+  }
+}
+
+void each_usage_token(const Command& command, TokenSink emit) {
+  if (has_options(command)) {
+    emit(Mark::Plain, " [");
+    emit(Mark::Placeholder, "OPTIONS");
+    emit(Mark::Plain, "]");
+  }
+  for (const Arg& arg : command.args()) {
+    if (arg.is_positional()) {
+      emit(Mark::Plain, " ");
+      each_positional_token(arg, emit);
+    }
+  }
+  if (command.has_subcommands()) {
+    const bool required = command.is_subcommand_required();
+    emit(Mark::Plain, required ? " <" : " [");
+    emit(Mark::Placeholder, "COMMAND");
+    emit(Mark::Plain, required ? ">" : "]");
+  }
+}
+
+void each_help_command_usage_token(TokenSink emit) {
+  emit(Mark::Typed, " ");
+  emit(Mark::Typed, builtin_words::help_command);
+  emit(Mark::Plain, " [");
+  emit(Mark::Placeholder, "COMMAND");
+  emit(Mark::Plain, "]...");
+}
+
+void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {
+  if (arg.is_positional()) {
+    each_positional_token(arg, emit);
+    return;
+  }
+  const bool has_long = !arg.long_name.empty();
+  if (arg.short_name != 0 && (both_spellings || !has_long)) {
+    emit(Mark::Typed, "-");
+    emit(Mark::Typed, std::string_view(&arg.short_name, 1));
+    if (has_long) {
+      emit(Mark::Plain, ", ");
+    }
+  }
+  if (has_long) {
+    emit(Mark::Typed, "--");
+    emit(Mark::Typed, arg.long_name);
+  }
+  if (arg.takes_value()) {
+    emit(Mark::Plain, " <");
+    emit(Mark::Placeholder, shown_value_name(arg));
+    emit(Mark::Plain, ">");
+  }
+}
+
 bool excludes(const Command& command, const Arg& arg, const Arg& other) {
   if (&arg == &other) {
     return false;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "vesk/cmdline/builtin_words.hpp"
 #include "vesk/cmdline/definition.hpp"
@@ -34,80 +35,41 @@ enum class Mark : std::uint8_t {
   Plain,        // brackets, separators, "..."
 };
 
-// The pieces are handed to `emit(Mark, std::string_view)` in order, views of the definition or
-// of static text, so that a writer appends them where it writes without building anything.
+// Where the pieces go: a writer's `emit(Mark, std::string_view)`, reached through one pointer so
+// that the walks below are compiled once, not once in every writer. The pieces are views of the
+// definition or of static text, so that a writer appends them where it writes without building
+// anything. A sink refers to its writer and lives no longer than the call it is made for.
+class TokenSink {
+ public:
+  template <class Emit>
+  requires(!std::is_same_v<std::remove_cvref_t<Emit>, TokenSink>)
+      TokenSink(Emit&& emit)  // NOLINT: implicit on purpose, as a writer is passed where a sink is
+      : writer_(const_cast<void*>(static_cast<const void*>(&emit))),
+        call_([](void* writer, Mark mark, std::string_view text) {
+          (*static_cast<std::remove_reference_t<Emit>*>(writer))(mark, text);
+        }) {}
+
+  void operator()(Mark mark, std::string_view text) const { call_(writer_, mark, text); }
+
+ private:
+  void* writer_;
+  void (*call_)(void* writer, Mark mark, std::string_view text);
+};
 
 // "<TARGET>", "[FROM]", "<WORDS>...".
-template <class Emit>
-void each_positional_token(const Arg& arg, Emit&& emit) {
-  emit(Mark::Plain, arg.required ? "<" : "[");
-  emit(Mark::Placeholder, shown_value_name(arg));
-  emit(Mark::Plain, arg.required ? ">" : "]");
-  if (arg.kind == ArgKind::TrailingList) {
-    emit(Mark::Plain, "...");
-  }
-}
+void each_positional_token(const Arg& arg, TokenSink emit);
 
 // What a usage line shows after the command's path: " [OPTIONS] <TARGET> [FROM] [COMMAND]".
-template <class Emit>
-void each_usage_token(const Command& command, Emit&& emit) {
-  if (has_options(command)) {
-    emit(Mark::Plain, " [");
-    emit(Mark::Placeholder, "OPTIONS");
-    emit(Mark::Plain, "]");
-  }
-  for (const Arg& arg : command.args()) {
-    if (arg.is_positional()) {
-      emit(Mark::Plain, " ");
-      each_positional_token(arg, emit);
-    }
-  }
-  if (command.has_subcommands()) {
-    const bool required = command.is_subcommand_required();
-    emit(Mark::Plain, required ? " <" : " [");
-    emit(Mark::Placeholder, "COMMAND");
-    emit(Mark::Plain, required ? ">" : "]");
-  }
-}
+void each_usage_token(const Command& command, TokenSink emit);
 
 // What the usage of the built-in `help` subcommand shows after its owner's path:
 // " help [COMMAND]...".
-template <class Emit>
-void each_help_command_usage_token(Emit&& emit) {
-  emit(Mark::Typed, " ");
-  emit(Mark::Typed, builtin_words::help_command);
-  emit(Mark::Plain, " [");
-  emit(Mark::Placeholder, "COMMAND");
-  emit(Mark::Plain, "]...");
-}
+void each_help_command_usage_token(TokenSink emit);
 
 // An argument's name: a positional's as above; for an option its short and long spellings
 // ("-t, --timeout <TIMEOUT>"), or with `both_spellings` false only the long one where it has one
 // ("--timeout <TIMEOUT>"), as messages name it.
-template <class Emit>
-void each_name_token(const Arg& arg, bool both_spellings, Emit&& emit) {
-  if (arg.is_positional()) {
-    each_positional_token(arg, emit);
-    return;
-  }
-  const bool has_long = !arg.long_name.empty();
-  if (arg.short_name != 0 && (both_spellings || !has_long)) {
-    emit(Mark::Typed, "-");
-    emit(Mark::Typed, std::string_view(&arg.short_name, 1));
-    if (has_long) {
-      emit(Mark::Plain, ", ");
-    }
-  }
-  if (has_long) {
-    emit(Mark::Typed, "--");
-    emit(Mark::Typed, arg.long_name);
-  }
-  if (arg.takes_value()) {
-    emit(Mark::Plain, " <");
-    emit(Mark::Placeholder, shown_value_name(arg));
-    emit(Mark::Plain, ">");
-  }
-}
+void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit);
 
 // The options the engine adds to `command` (`-h`/`--help`, then `-V`/`--version` where a version
 // is set), as ordinary arguments that are no part of the command's own.

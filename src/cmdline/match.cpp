@@ -47,17 +47,21 @@ Matches* Matcher::open_level(const Command& command) {
   return level;
 }
 
+Matcher::Outcome Matcher::refuse(Failure&& failure, const Command& at) {
+  return &refusal_.emplace(std::move(failure), at);
+}
+
 Result<Matches*> Matcher::run(const Command& root) {
   Matches* top = open_level(root);
   Outcome refusal = read();
-  if (!refusal) {
-    refusal = MatchValidation(words_, options_).check(*top);
+  if (refusal == nullptr) {
+    refusal = MatchValidation(words_, options_, refusal_).check(*top);
   }
-  if (refusal) {
-    render_failure(refusal->failure, *refusal->at, options_);
-    return std::move(refusal->failure);
+  if (refusal == nullptr) {
+    return top;
   }
-  return top;
+  render_failure(refusal->failure, *refusal->at, options_);
+  return std::move(refusal->failure);
 }
 
 Matcher::Outcome Matcher::read() {
@@ -79,7 +83,7 @@ Matcher::Outcome Matcher::read() {
       if (sub == nullptr && word == builtins::help_command) {
         if (open_end_ != nullptr && open_end_->stop_at_help) {
           open_end_->help_words = index + 1;
-          return std::nullopt;
+          return nullptr;
         }
         return help_subcommand(command(), index + 1);
       }
@@ -105,7 +109,7 @@ Matcher::Outcome Matcher::read() {
       return refusal;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 // A trailing list takes every word left, each checked by the list's type.
@@ -139,12 +143,12 @@ Matcher::Outcome Matcher::trailing_list(std::size_t index) {
   slot.count = static_cast<std::uint32_t>(count);
   slot.state = Slot::State::Given;
   ++level_->given_count_;
-  return std::nullopt;
+  return nullptr;
 }
 
 // `--help` and `--version` (or `-h`, `-V`), which every command has unless it declares its own.
 Matcher::Outcome Matcher::built_in(bool help, std::optional<std::string_view> inline_value,
-                                   std::string_view shown) const {
+                                   std::string_view shown) {
   if (inline_value) {
     return refuse(failures::unexpected_flag_value(*inline_value, shown));
   }
@@ -181,7 +185,7 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
 
 // An option this command does not have, in the word at `index`.
 Matcher::Outcome Matcher::unknown_option(std::size_t index, std::string_view shown,
-                                         std::string_view similar) const {
+                                         std::string_view similar) {
   const std::string_view word = words_[index];
   // The positional the word would be, were it not taken for an option: a tip passes it as a
   // value only when its type takes it and the rest of the line still fits.
@@ -214,7 +218,8 @@ bool Matcher::matches_with_options_ended_at(std::size_t index) const {
   const WordList trial_words{std::span<const std::string_view>(trial)};
   Matcher matcher(trial_words, arena_, options_);
   Matches* top = matcher.open_level(*root);
-  return !matcher.read() && !MatchValidation(trial_words, options_).check(*top);
+  return matcher.read() == nullptr &&
+         MatchValidation(trial_words, options_, matcher.refusal_).check(*top) == nullptr;
 }
 
 // The subcommand named later on the line that has an option `has_option` picks out: an option
@@ -279,7 +284,7 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
       return refusal;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
@@ -299,7 +304,7 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
         return refuse(failures::repeated_argument(arg));
       }
       open_end_->awaiting_value = &arg;
-      return std::nullopt;
+      return nullptr;
     }
     return refuse(failures::missing_value(arg, word, std::nullopt, std::nullopt));
   }
@@ -325,16 +330,16 @@ Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSou
   slot.source = source;
   slot.state = Slot::State::Given;
   ++level_->given_count_;
-  return std::nullopt;
+  return nullptr;
 }
 
-std::optional<Refusal> Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
+const Refusal* Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
   end = OpenEnd{.stop_at_help = stop_at_help};
   open_end_ = &end;
   Matches* top = open_level(root);
   Outcome refusal = read();
-  if (!refusal) {
-    refusal = MatchValidation(words_, options_).check<true>(*top);
+  if (refusal == nullptr) {
+    refusal = MatchValidation(words_, options_, refusal_).check<true>(*top);
   }
   end.level = level_;
   end.positional = positional_;

@@ -37,29 +37,30 @@ HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index
   return {target, HelpWalk::End::Named, index};
 }
 
-Refusal Matcher::help_subcommand(const Command& from, std::size_t index) const {
+Matcher::Outcome Matcher::help_subcommand(const Command& from, std::size_t index) {
   const HelpWalk walk = walk_help(from, words_, index);
   const Command& target = *walk.target;
   switch (walk.end) {
     case HelpWalk::End::AskedForHelp:
       // Asking `help` itself for help, or for the help of the command named so far.
-      return {&target == &from ? failures::help_of_help(from, options_)
-                               : failures::help(target, options_),
-              &target};
+      return refuse(&target == &from ? failures::help_of_help(from, options_)
+                                     : failures::help(target, options_),
+                    target);
     case HelpWalk::End::HelpOfHelp:
-      return {failures::help_of_help(target, options_), &target};
+      return refuse(failures::help_of_help(target, options_), target);
     case HelpWalk::End::WordAfterHelp:
       // `help` has no subcommands of its own: the word after it is the one not known.
-      return {failures::unrecognized_subcommand(words_[walk.at + 1], {}), &target};
+      return refuse(failures::unrecognized_subcommand(words_[walk.at + 1], {}), target);
     case HelpWalk::End::Unknown: {
       const std::string_view word = words_[walk.at];
-      return {failures::unrecognized_subcommand(word, suggest::similar_subcommand(target, word)),
-              &target};
+      return refuse(
+          failures::unrecognized_subcommand(word, suggest::similar_subcommand(target, word)),
+          target);
     }
     case HelpWalk::End::Named:
       break;
   }
-  return {failures::help(target, options_), &target};
+  return refuse(failures::help(target, options_), target);
 }
 
 }  // namespace vesk::cmdline

@@ -11,9 +11,16 @@ namespace vesk::cmdline {
 
 // A match refused: the failure, not yet rendered, and the command whose usage it shows.
 struct Refusal {
+  Refusal(Failure&& refused, const Command& shown_at)
+      : failure(std::move(refused)), at(&shown_at) {}
+
   Failure failure;
   const Command* at;
 };
+
+// Where the steps of a match keep their refusal, so that handing it up through them moves
+// nothing: a step returns a pointer to it, or none when the match goes on.
+using RefusalPlace = std::optional<Refusal>;
 
 // Where the words after `help` lead, read from the command that has the `help` subcommand.
 struct HelpWalk {
@@ -35,20 +42,21 @@ HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index
 // subcommands, level by level from the top.
 class MatchValidation {
  public:
-  MatchValidation(const WordList& words, const RenderOptions& options)
-      : words_(words), options_(options) {}
+  MatchValidation(const WordList& words, const RenderOptions& options, RefusalPlace& refusal)
+      : words_(words), options_(options), refusal_(refusal) {}
 
   // With `MoreWordsMayFollow`, what more words could still supply is not asked for: required
   // arguments, groups and subcommands, and the help shown on empty input.
   template <bool MoreWordsMayFollow = false>
-  std::optional<Refusal> check(Matches& top) const;
+  Refusal* check(Matches& top) const;
 
  private:
   template <bool MoreWordsMayFollow>
-  std::optional<Refusal> check_level(Matches& level) const;
+  Refusal* check_level(Matches& level) const;
 
   const WordList& words_;
   const RenderOptions& options_;
+  RefusalPlace& refusal_;
 };
 
 // Where reading the words of a line still being typed left off: what the next word would be
@@ -75,11 +83,13 @@ class Matcher {
   // Reads a line that more words may still follow, as completion asks about it: an option's
   // value missing at the end is awaited, not refused, and only what more words could supply is
   // excused by the validation. With `stop_at_help`, the reading stops after a `help` subcommand
-  // word, leaving its words to `walk_help`. The refusal, if the words cannot be a beginning.
-  std::optional<Refusal> read_open(const Command& root, bool stop_at_help, OpenEnd& end);
+  // word, leaving its words to `walk_help`. The refusal, if the words cannot be a beginning; it
+  // lives as long as the matcher.
+  const Refusal* read_open(const Command& root, bool stop_at_help, OpenEnd& end);
 
  private:
-  using Outcome = std::optional<Refusal>;
+  // What a step of the reading ends in: the matcher's refusal, or none when the reading goes on.
+  using Outcome = Refusal*;
 
   Outcome read();
   Matches* open_level(const Command& command);
@@ -88,17 +98,17 @@ class Matcher {
   Outcome option_value(const Arg& arg, std::size_t& index, std::optional<std::size_t> inline_at);
   Outcome trailing_list(std::size_t index);
   Outcome store(const Arg& arg, std::string_view value, ValueSource source);
-  Outcome built_in(bool help, std::optional<std::string_view> inline_value,
-                   std::string_view shown) const;
-  Refusal help_subcommand(const Command& from, std::size_t index) const;
-  Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar) const;
+  Outcome built_in(bool help, std::optional<std::string_view> inline_value, std::string_view shown);
+  Outcome help_subcommand(const Command& from, std::size_t index);
+  Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar);
   bool matches_with_options_ended_at(std::size_t index) const;
   template <class HasOption>
   const Command* later_owner(std::size_t index, const HasOption& has_option) const;
 
   // The command whose words are being read: that of the deepest level so far.
   const Command& command() const { return level_->command(); }
-  Refusal refuse(Failure failure) const { return {std::move(failure), &command()}; }
+  Outcome refuse(Failure&& failure, const Command& at);
+  Outcome refuse(Failure&& failure) { return refuse(std::move(failure), command()); }
 
   const WordList& words_;
   Arena& arena_;
@@ -109,6 +119,7 @@ class Matcher {
   // that a whole line's matcher costs no more to set up.
   OpenEnd* open_end_ = nullptr;
   bool options_ended_ = false;
+  RefusalPlace refusal_;
 };
 
 }  // namespace vesk::cmdline

@@ -6,20 +6,20 @@
 namespace vesk::cmdline {
 
 template <bool MoreWordsMayFollow>
-std::optional<Refusal> MatchValidation::check(Matches& top) const {
+Refusal* MatchValidation::check(Matches& top) const {
   for (Matches* level = &top; level != nullptr; level = level->sub_) {
     if (auto refusal = check_level<MoreWordsMayFollow>(*level)) {
       return refusal;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 template <bool MoreWordsMayFollow>
-std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
+Refusal* MatchValidation::check_level(Matches& level) const {
   const Command& command = *level.command_;
-  const auto refuse = [&command](Failure failure) {
-    return std::optional<Refusal>(Refusal{std::move(failure), &command});
+  const auto refuse = [&](Failure&& failure) {
+    return &refusal_.emplace(std::move(failure), command);
   };
   if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0 &&
       !MoreWordsMayFollow) {
@@ -93,10 +93,10 @@ std::optional<Refusal> MatchValidation::check_level(Matches& level) const {
   if (command.is_subcommand_required() && level.sub_ == nullptr && !MoreWordsMayFollow) {
     return refuse(failures::subcommand_required());
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-template std::optional<Refusal> MatchValidation::check<false>(Matches& top) const;
-template std::optional<Refusal> MatchValidation::check<true>(Matches& top) const;
+template Refusal* MatchValidation::check<false>(Matches& top) const;
+template Refusal* MatchValidation::check<true>(Matches& top) const;
 
 }  // namespace vesk::cmdline

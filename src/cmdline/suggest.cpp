@@ -14,16 +14,17 @@ namespace {
 // typed word that is the start of a name, save for at most one edit, is closer than any other
 // word one edit away: cutting a name short is the commonest slip. Names it starts alike are all
 // as close, whatever their length.
-std::optional<std::size_t> closeness(std::string_view typed, std::string_view name) {
+// `typed_length` is the character count of `typed`.
+std::optional<std::size_t> closeness(std::string_view typed, std::size_t typed_length,
+                                     std::string_view name) {
   constexpr std::size_t most_edits = 2;
   // A start shorter than this names too little to point at one name.
   constexpr std::size_t shortest_start = 3;
   const text::EditDistances distances = text::edit_distances(typed, name, most_edits);
-  const std::size_t typed_length = text::character_count(typed);
-  const std::size_t longer = std::max(typed_length, text::character_count(name));
   std::optional<std::size_t> score;
   // At most one edit in three characters, so that short words are not all alike.
-  if (distances.whole <= most_edits && distances.whole * 3 <= longer) {
+  if (distances.whole <= most_edits &&
+      distances.whole * 3 <= std::max(typed_length, text::character_count(name))) {
     score = 2 * distances.whole;
   }
   if (typed_length >= shortest_start && distances.to_prefix <= 1 &&
@@ -37,13 +38,14 @@ std::optional<std::size_t> closeness(std::string_view typed, std::string_view na
 // word closest to one of them, or as close to another name, is too uncertain to suggest.
 class Closest {
  public:
-  explicit Closest(std::string_view typed) : typed_(typed) {}
+  explicit Closest(std::string_view typed)
+      : typed_(typed), typed_length_(text::character_count(typed)) {}
 
   void consider(std::string_view name, bool hidden) {
     if (name == typed_) {
       return;  // the word itself was refused here; naming it again would lead nowhere
     }
-    const std::optional<std::size_t> score = closeness(typed_, name);
+    const std::optional<std::size_t> score = closeness(typed_, typed_length_, name);
     if (!score) {
       return;
     }
@@ -60,6 +62,7 @@ class Closest {
 
  private:
   std::string_view typed_;
+  std::size_t typed_length_;
   std::string_view best_;
   // No name scored yet: every score is below it.
   std::size_t best_score_ = SIZE_MAX;

@@ -48,10 +48,17 @@ inline constexpr int out_of_memory = 3;
 // Failures are made by the named constructors in failures.hpp, where all their wording lives,
 // and rendered once, by the engine, before they are handed out; a program's own failure can be
 // made with the constructor and rendered with `render_failure` (failures.hpp).
-class Failure {
+class VESK_API Failure {
  public:
   Failure(ErrorKind kind, std::string message, std::string tip = {})
       : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
+  // Out of line, so that the code of four strings is not repeated wherever a failure is passed
+  // on: a failure is rare, the code that hands it on is everywhere.
+  Failure(const Failure& other);
+  Failure(Failure&& other) noexcept;
+  Failure& operator=(const Failure& other);
+  Failure& operator=(Failure&& other) noexcept;
+  ~Failure();
 
   ErrorKind kind() const { return kind_; }
   const std::string& message() const { return message_; }
@@ -98,9 +105,11 @@ constexpr bool is_informational(ErrorKind kind) {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value)
-      : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit on purpose
-  Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT
+  // Implicit on purpose, so that a function returning a result returns a value or a failure.
+  Result(const T& value) : state_(std::in_place_index<0>, value) {}                  // NOLINT
+  Result(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}            // NOLINT
+  Result(const Failure& failure) : state_(std::in_place_index<1>, failure) {}        // NOLINT
+  Result(Failure&& failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT
 
   bool has_value() const { return state_.index() == 0; }
   explicit operator bool() const { return has_value(); }
