@@ -11,11 +11,5 @@ template struct AlternativeValue<Commands::Variant, 1>;
 // Commands::Send
 template struct records::AlternativeOperations<Commands, 2>;
 template struct AlternativeValue<Commands::Variant, 2>;
-// Commands::Ring
-template struct records::AlternativeOperations<Commands, 3>;
-template struct AlternativeValue<Commands::Variant, 3>;
-// Commands::List
-template struct records::AlternativeOperations<Commands, 4>;
-template struct AlternativeValue<Commands::Variant, 4>;
 
 }  // namespace vesk::cli

@@ -2,20 +2,14 @@
 
 namespace vesk::cli {
 
+// Commands::Ring
+template struct records::AlternativeOperations<Commands, 3>;
+template struct AlternativeValue<Commands::Variant, 3>;
+// Commands::List
+template struct records::AlternativeOperations<Commands, 4>;
+template struct AlternativeValue<Commands::Variant, 4>;
 // Commands::Whoami
 template struct records::AlternativeOperations<Commands, 5>;
 template struct AlternativeValue<Commands::Variant, 5>;
-// Commands::Stop
-template struct records::AlternativeOperations<Commands, 6>;
-template struct AlternativeValue<Commands::Variant, 6>;
-// Commands::CleanupSession
-template struct records::AlternativeOperations<Commands, 7>;
-template struct AlternativeValue<Commands::Variant, 7>;
-// Commands::QorSetup
-template struct records::AlternativeOperations<Commands, 8>;
-template struct AlternativeValue<Commands::Variant, 8>;
-// Commands::Reboot
-template struct records::AlternativeOperations<Commands, 9>;
-template struct AlternativeValue<Commands::Variant, 9>;
 
 }  // namespace vesk::cli

@@ -2,20 +2,14 @@
 
 namespace vesk::cli {
 
-// Commands::Signoff
-template struct records::AlternativeOperations<Commands, 10>;
-template struct AlternativeValue<Commands::Variant, 10>;
-// Commands::Stash
-template struct records::AlternativeOperations<Commands, 11>;
-template struct AlternativeValue<Commands::Variant, 11>;
-// Commands::Reply
-template struct records::AlternativeOperations<Commands, 12>;
-template struct AlternativeValue<Commands::Variant, 12>;
-// Commands::SessionResume
-template struct records::AlternativeOperations<Commands, 13>;
-template struct AlternativeValue<Commands::Variant, 13>;
-// Commands::PluginSessionStart
-template struct records::AlternativeOperations<Commands, 14>;
-template struct AlternativeValue<Commands::Variant, 14>;
+// Commands::Stop
+template struct records::AlternativeOperations<Commands, 6>;
+template struct AlternativeValue<Commands::Variant, 6>;
+// Commands::CleanupSession
+template struct records::AlternativeOperations<Commands, 7>;
+template struct AlternativeValue<Commands::Variant, 7>;
+// Commands::QorSetup
+template struct records::AlternativeOperations<Commands, 8>;
+template struct AlternativeValue<Commands::Variant, 8>;
 
 }  // namespace vesk::cli

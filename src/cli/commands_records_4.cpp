@@ -2,20 +2,14 @@
 
 namespace vesk::cli {
 
-// Commands::Live
-template struct records::AlternativeOperations<Commands, 15>;
-template struct AlternativeValue<Commands::Variant, 15>;
-// Commands::NewAlarm
-template struct records::AlternativeOperations<Commands, 16>;
-template struct AlternativeValue<Commands::Variant, 16>;
-// Commands::VersionRemind
-template struct records::AlternativeOperations<Commands, 17>;
-template struct AlternativeValue<Commands::Variant, 17>;
-// Commands::HookSubagentStart
-template struct records::AlternativeOperations<Commands, 18>;
-template struct AlternativeValue<Commands::Variant, 18>;
-// Commands::HookSubagentStop
-template struct records::AlternativeOperations<Commands, 19>;
-template struct AlternativeValue<Commands::Variant, 19>;
+// Commands::Reboot
+template struct records::AlternativeOperations<Commands, 9>;
+template struct AlternativeValue<Commands::Variant, 9>;
+// Commands::Signoff
+template struct records::AlternativeOperations<Commands, 10>;
+template struct AlternativeValue<Commands::Variant, 10>;
+// Commands::Stash
+template struct records::AlternativeOperations<Commands, 11>;
+template struct AlternativeValue<Commands::Variant, 11>;
 
 }  // namespace vesk::cli

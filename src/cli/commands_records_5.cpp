@@ -2,20 +2,14 @@
 
 namespace vesk::cli {
 
-// Commands::ListWorking
-template struct records::AlternativeOperations<Commands, 20>;
-template struct AlternativeValue<Commands::Variant, 20>;
-// Commands::PsycheWrapper
-template struct records::AlternativeOperations<Commands, 21>;
-template struct AlternativeValue<Commands::Variant, 21>;
-// Commands::SpineWrapper
-template struct records::AlternativeOperations<Commands, 22>;
-template struct AlternativeValue<Commands::Variant, 22>;
-// Commands::TouchWrapper
-template struct records::AlternativeOperations<Commands, 23>;
-template struct AlternativeValue<Commands::Variant, 23>;
-// Commands::HookCheck
-template struct records::AlternativeOperations<Commands, 24>;
-template struct AlternativeValue<Commands::Variant, 24>;
+// Commands::Reply
+template struct records::AlternativeOperations<Commands, 12>;
+template struct AlternativeValue<Commands::Variant, 12>;
+// Commands::SessionResume
+template struct records::AlternativeOperations<Commands, 13>;
+template struct AlternativeValue<Commands::Variant, 13>;
+// Commands::PluginSessionStart
+template struct records::AlternativeOperations<Commands, 14>;
+template struct AlternativeValue<Commands::Variant, 14>;
 
 }  // namespace vesk::cli

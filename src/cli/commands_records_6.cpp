@@ -2,17 +2,14 @@
 
 namespace vesk::cli {
 
-// Commands::HookIdle
-template struct records::AlternativeOperations<Commands, 25>;
-template struct AlternativeValue<Commands::Variant, 25>;
-// Commands::HookPrompt
-template struct records::AlternativeOperations<Commands, 26>;
-template struct AlternativeValue<Commands::Variant, 26>;
-// Commands::Doctor
-template struct records::AlternativeOperations<Commands, 27>;
-template struct AlternativeValue<Commands::Variant, 27>;
-// Commands::EchoCommune
-template struct records::AlternativeOperations<Commands, 28>;
-template struct AlternativeValue<Commands::Variant, 28>;
+// Commands::Live
+template struct records::AlternativeOperations<Commands, 15>;
+template struct AlternativeValue<Commands::Variant, 15>;
+// Commands::NewAlarm
+template struct records::AlternativeOperations<Commands, 16>;
+template struct AlternativeValue<Commands::Variant, 16>;
+// Commands::VersionRemind
+template struct records::AlternativeOperations<Commands, 17>;
+template struct AlternativeValue<Commands::Variant, 17>;
 
 }  // namespace vesk::cli

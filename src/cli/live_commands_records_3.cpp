@@ -2,20 +2,14 @@
 
 namespace vesk::cli {
 
-// LiveCommands::BootSpine
-template struct records::AlternativeOperations<LiveCommands, 11>;
-template struct AlternativeValue<LiveCommands::Variant, 11>;
-// LiveCommands::Signoff
-template struct records::AlternativeOperations<LiveCommands, 12>;
-template struct AlternativeValue<LiveCommands::Variant, 12>;
-// LiveCommands::AmendSignoff
-template struct records::AlternativeOperations<LiveCommands, 13>;
-template struct AlternativeValue<LiveCommands::Variant, 13>;
-// LiveCommands::Fork
-template struct records::AlternativeOperations<LiveCommands, 14>;
-template struct AlternativeValue<LiveCommands::Variant, 14>;
-// LiveCommands::PickSpec
-template struct records::AlternativeOperations<LiveCommands, 15>;
-template struct AlternativeValue<LiveCommands::Variant, 15>;
+// LiveCommands::ContextSave
+template struct records::AlternativeOperations<LiveCommands, 6>;
+template struct AlternativeValue<LiveCommands::Variant, 6>;
+// LiveCommands::PsycheDownload
+template struct records::AlternativeOperations<LiveCommands, 7>;
+template struct AlternativeValue<LiveCommands::Variant, 7>;
+// LiveCommands::ClearPsyche
+template struct records::AlternativeOperations<LiveCommands, 8>;
+template struct AlternativeValue<LiveCommands::Variant, 8>;
 
 }  // namespace vesk::cli

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <system_error>
 
+#include "text.hpp"
 #include "vesk/cmdline/completion.hpp"
 #include "vesk/cmdline/declaration_rules.hpp"
 
@@ -35,11 +35,11 @@ ShellLine split_shell_line(std::string_view line, std::string_view word_breaks) 
     in_word = true;
     if (c == '\\') {
       if (++at < line.size() && line[at] != '\n') {
-        word += line[at];
+        text::append(word, line[at]);
       }
     } else if (c == '\'') {
       for (++at; at < line.size() && line[at] != '\''; ++at) {
-        word += line[at];
+        text::append(word, line[at]);
       }
     } else if (c == '"') {
       for (++at; at < line.size() && line[at] != '"'; ++at) {
@@ -50,10 +50,10 @@ ShellLine split_shell_line(std::string_view line, std::string_view word_breaks) 
             continue;
           }
         }
-        word += line[at];
+        text::append(word, line[at]);
       }
     } else {
-      word += c;
+      text::append(word, c);
       if (is_break(c)) {
         split.replaced_from = word.size();
       }
@@ -67,86 +67,46 @@ ShellLine split_shell_line(std::string_view line, std::string_view word_breaks) 
   return split;
 }
 
-std::string powershell_quoted(std::string_view text) {
-  const auto plainly_safe = [](char c) {
-    const bool alphanumeric =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    return alphanumeric || std::string_view("._-/\\:+=").find(c) != std::string_view::npos;
-  };
-  const bool safe = !text.empty() && std::all_of(text.begin(), text.end(), plainly_safe);
-  if (safe) {
-    return std::string(text);
+void append_field(std::string& out, std::string_view field) {
+  text::append(out, '\t');
+  for (const char c : field) {
+    const auto byte = static_cast<unsigned char>(c);
+    text::append(out, byte < 0x20 || byte == 0x7f ? ' ' : c);
   }
-  std::string out = "'";
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    // U+2018 to U+201B are E2 80 98 to E2 80 9B in UTF-8.
-    const bool curly = c == '\xE2' && at + 2 < text.size() && text[at + 1] == '\x80' &&
-                       text[at + 2] >= '\x98' && text[at + 2] <= '\x9B';
-    if (curly) {
-      const std::string_view quote = text.substr(at, 3);
-      out += quote;
-      out += quote;
-      at += 2;
-      continue;
-    }
-    out += c;
-    if (c == '\'') {
-      out += c;
-    }
-  }
-  out += '\'';
-  return out;
+}
+
+TypedValue typed_value(const CompletionAnswer& answer, std::string_view typed) {
+  const std::size_t offset = std::min(answer.value_offset, typed.size());
+  return {typed.substr(0, offset), typed.substr(offset)};
 }
 
 }  // namespace completion
 
 namespace {
 
-// A field of an answer line: line breaks and tabs would split it, so control characters become
-// spaces.
-void append_field(std::string& out, std::string_view text) {
-  out += '\t';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += byte < 0x20 || byte == 0x7f ? ' ' : c;
-  }
-}
-
-std::optional<std::size_t> read_index(std::string_view text) {
+std::optional<std::size_t> read_index(std::string_view digits) {
   std::size_t index = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-  if (error != std::errc() || end != text.data() + text.size() || index == 0) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc() || end != digits.data() + digits.size() || index == 0) {
     return std::nullopt;
   }
   return index;
 }
 
-std::optional<std::string> from_hex(std::string_view text) {
-  if (!text.starts_with('x') || text.size() % 2 == 0) {
+std::optional<std::string> from_hex(std::string_view digits) {
+  if (!digits.starts_with('x') || digits.size() % 2 == 0) {
     return std::nullopt;
   }
   std::string bytes;
-  for (std::size_t at = 1; at < text.size(); at += 2) {
+  for (std::size_t at = 1; at < digits.size(); at += 2) {
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value, 16);
-    if (error != std::errc() || end != text.data() + at + 2) {
+    const auto [end, error] = std::from_chars(digits.data() + at, digits.data() + at + 2, value, 16);
+    if (error != std::errc() || end != digits.data() + at + 2) {
       return std::nullopt;
     }
-    bytes += static_cast<char>(value);
+    text::append(bytes, static_cast<char>(value));
   }
   return bytes;
-}
-
-// What is typed of the value being completed, and what comes before it in the word.
-struct TypedValue {
-  std::string_view lead;
-  std::string_view prefix;
-};
-
-TypedValue typed_value(const CompletionAnswer& answer, std::string_view typed) {
-  const std::size_t offset = std::min(answer.value_offset, typed.size());
-  return {typed.substr(0, offset), typed.substr(offset)};
 }
 
 // The answer as the POSIX shells read it. For bash, `replaced_from` is where it replaces the typed
@@ -160,104 +120,32 @@ std::string plain_answer(const CompletionAnswer& answer, std::string_view typed,
         !std::string_view(word.text).starts_with(replaced)) {
       continue;
     }
-    out += "word";
-    append_field(out, std::string_view(word.text).substr(replaced.size()));
-    append_field(out, word.description);
-    out += '\n';
+    text::append(out, "word");
+    completion::append_field(out, std::string_view(word.text).substr(replaced.size()));
+    completion::append_field(out, word.description);
+    text::append(out, '\n');
   }
-  const TypedValue value = typed_value(answer, typed);
+  const completion::TypedValue value = completion::typed_value(answer, typed);
   switch (answer.value) {
     case ValueCompletion::FileNames: {
-      out += "files";
-      append_field(out, value.prefix);
-      append_field(out, value.lead);
+      text::append(out, "files");
+      completion::append_field(out, value.prefix);
+      completion::append_field(out, value.lead);
       if (for_bash) {
         const std::size_t replaced_in_value =
             replaced.size() > value.lead.size() ? replaced.size() - value.lead.size() : 0;
-        append_field(out, value.prefix.substr(0, replaced_in_value));
+        completion::append_field(out, value.prefix.substr(0, replaced_in_value));
       }
-      out += '\n';
+      text::append(out, '\n');
       break;
     }
     case ValueCompletion::FreeText:
-      out += "text";
-      append_field(out, answer.value_name);
-      out += '\n';
+      text::append(out, "text");
+      completion::append_field(out, answer.value_name);
+      text::append(out, '\n');
       break;
     case ValueCompletion::None:
       break;
-  }
-  return out;
-}
-
-std::string utf8_of(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
-}
-
-// The files whose names begin with `prefix` (a directory part, then the start of a name), as
-// PowerShell lines.
-void list_files(std::string& out, std::string_view lead, std::string_view prefix) {
-  const std::size_t slash = prefix.find_last_of("/\\");
-  const std::string_view directory =
-      slash == std::string_view::npos ? std::string_view() : prefix.substr(0, slash + 1);
-  const std::string_view start = prefix.substr(directory.size());
-  const std::u8string directory_text(directory.begin(), directory.end());
-  std::error_code error;
-  std::filesystem::directory_iterator entries(
-      directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory_text),
-      error);
-  if (error) {
-    return;
-  }
-  struct Found {
-    std::string name;
-    bool is_directory;
-  };
-  std::vector<Found> found;
-  for (const auto& entry : entries) {
-    std::string name = utf8_of(entry.path().filename());
-    const bool shown =
-        name.starts_with(start) && (start.starts_with('.') || !name.starts_with('.'));
-    if (shown && !rules::has_control_character(name)) {
-      found.push_back({std::move(name), entry.is_directory(error)});
-    }
-  }
-  std::sort(found.begin(), found.end(),
-            [](const Found& a, const Found& b) { return a.name < b.name; });
-  for (const Found& file : found) {
-    std::string path(directory);
-    path += file.name;
-    if (file.is_directory) {
-      path += static_cast<char>(std::filesystem::path::preferred_separator);
-    }
-    // A name that begins with `-` would be read as an option.
-    if (lead.empty() && path.starts_with('-')) {
-      path.insert(0,
-                  std::string{'.', static_cast<char>(std::filesystem::path::preferred_separator)});
-    }
-    out += file.is_directory ? "directory" : "file";
-    append_field(out, completion::powershell_quoted(std::string(lead) + path));
-    append_field(out, file.name);
-    out += '\n';
-  }
-}
-
-std::string powershell_answer(const CompletionAnswer& answer, std::string_view typed) {
-  std::string out;
-  for (const CompletionWord& word : answer.words) {
-    if (rules::has_control_character(word.text)) {
-      continue;
-    }
-    out += "word";
-    append_field(out, completion::powershell_quoted(word.text));
-    append_field(out, word.text);
-    append_field(out, word.description);
-    out += '\n';
-  }
-  if (answer.value == ValueCompletion::FileNames) {
-    const TypedValue value = typed_value(answer, typed);
-    list_files(out, value.lead, value.prefix);
   }
   return out;
 }
@@ -298,7 +186,8 @@ std::optional<std::string> answer_completion_request(const Command& root,
   }
   const std::string_view typed = *index < words.size() ? std::string_view(words[*index]) : "";
   const CompletionAnswer answer = complete(root, std::span<const std::string>(words), *index);
-  return form == "words" ? plain_answer(answer, typed, false, 0) : powershell_answer(answer, typed);
+  return form == "words" ? plain_answer(answer, typed, false, 0)
+                         : completion::powershell_answer(answer, typed);
 }
 
 }  // namespace vesk::cmdline

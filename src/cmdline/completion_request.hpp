@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vesk/cmdline/completion.hpp"
+
 // The pieces of a completion companion's work that read or write what a shell gives or takes.
 namespace vesk::cmdline::completion {
 
@@ -23,5 +25,20 @@ ShellLine split_shell_line(std::string_view line, std::string_view word_breaks);
 // safe there, else in single quotes with each of PowerShell's single-quote characters (' and
 // U+2018 to U+201B) doubled.
 std::string powershell_quoted(std::string_view text);
+
+// Appends a field of an answer line, after a tab: line breaks and tabs would split it, so control
+// characters become spaces.
+void append_field(std::string& out, std::string_view text);
+
+// What is typed of the value being completed, and what comes before it in the word.
+struct TypedValue {
+  std::string_view lead;
+  std::string_view prefix;
+};
+TypedValue typed_value(const CompletionAnswer& answer, std::string_view typed);
+
+// The answer as PowerShell reads it: each word quoted for insertion, and where a file name may be
+// typed, the files whose names fit.
+std::string powershell_answer(const CompletionAnswer& answer, std::string_view typed);
 
 }  // namespace vesk::cmdline::completion

@@ -2,6 +2,8 @@
 
 namespace vesk::cmdline {
 
+Failure::Failure(ErrorKind kind, std::string message, std::string tip)
+    : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
 Failure::Failure(const Failure& other) = default;
 Failure::Failure(Failure&& other) noexcept = default;
 Failure& Failure::operator=(const Failure& other) = default;

@@ -1,5 +1,6 @@
 #include "vesk/cmdline/failures.hpp"
 
+#include "describe.hpp"
 #include "layout.hpp"
 #include "text.hpp"
 
@@ -32,15 +33,6 @@ std::string quoted(std::string_view word) {
   text::append_display_word(out, word);
   out += '\'';
   return out;
-}
-
-// The words that lead from the program to `command`, as a user types them.
-std::string command_path(const Command& command) {
-  std::string path(command.word());
-  for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
-    path.insert(0, text::concat({above->word(), " "}));
-  }
-  return path;
 }
 
 // A word that reads as a number below zero, which a person means as a value, not an option.
@@ -114,9 +106,9 @@ Failure unknown_option(std::string_view word, std::string_view shown, std::strin
 }
 
 Failure option_before_its_subcommand(std::string_view shown, const Command& owner) {
-  return Failure(ErrorKind::UnknownArgument,
-                 text::concat({"unexpected argument ", quoted(shown), " found"}),
-                 text::concat({quoted(shown), " is an option of '", command_path(owner), "'"}));
+  return Failure(
+      ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
+      text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
 }
 
 Failure unexpected_flag_value(std::string_view value, std::string_view flag) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
-#include <vector>
 
 #include "builtins.hpp"
 #include "match_steps.hpp"
@@ -26,12 +25,6 @@ const Arg* next_positional(std::span<const Arg> args, std::size_t from) {
 
 bool looks_like_option(std::string_view word) {
   return word.size() > 1 && word.front() == '-';
-}
-
-// Why the type of `arg` refuses `word`, if it does.
-std::optional<Rejection> refusal_of(const Arg& arg, std::string_view word) {
-  std::uint64_t converted = 0;
-  return arg.type->check == nullptr ? std::nullopt : arg.type->check(word, converted);
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ Matcher::Outcome Matcher::read() {
         return help_subcommand(command(), index + 1);
       }
       if (sub == nullptr && suggest::is_long_option(command(), word)) {
-        return refuse(failures::option_name_as_subcommand(word, "--" + std::string(word)));
+        return refuse(failures::option_name_as_subcommand(word, text::concat({"--", word})));
       }
       if (sub == nullptr) {
         return refuse(
@@ -175,73 +168,11 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
   if (help || (name == builtins::version_long && !command().version_text().empty())) {
     return built_in(help, inline_value, typed);
   }
-  if (const Command* owner = later_owner(
-          index, [name](const Arg& arg) { return !name.empty() && arg.long_name == name; })) {
+  if (const Command* owner = name.empty() ? nullptr : later_owner(index, name, 0)) {
     return refuse(failures::option_before_its_subcommand(typed, *owner));
   }
   const std::string_view similar = suggest::similar_long_option(command(), name);
-  return unknown_option(index, typed, similar.empty() ? "" : "--" + std::string(similar));
-}
-
-// An option this command does not have, in the word at `index`.
-Matcher::Outcome Matcher::unknown_option(std::size_t index, std::string_view shown,
-                                         std::string_view similar) {
-  const std::string_view word = words_[index];
-  // The positional the word would be, were it not taken for an option: a tip passes it as a
-  // value only when its type takes it and the rest of the line still fits.
-  const Arg* open_positional = similar.empty() ? positional_ : nullptr;
-  std::optional<Rejection> refusal;
-  if (open_positional != nullptr) {
-    refusal = refusal_of(*open_positional, word);
-    if (!refusal && !matches_with_options_ended_at(index)) {
-      open_positional = nullptr;
-    }
-  }
-  return refuse(failures::unknown_option(word, shown, similar, open_positional, refusal));
-}
-
-// Whether the words match with `--` put before the one at `index`, as a tip to pass that word as
-// a value would have them. Tried only on the way to a failure, so a valid line pays nothing.
-bool Matcher::matches_with_options_ended_at(std::size_t index) const {
-  std::vector<std::string_view> trial;
-  trial.reserve(words_.size() + 1);
-  for (std::size_t i = 0; i < words_.size(); ++i) {
-    if (i == index) {
-      trial.push_back("--");
-    }
-    trial.push_back(words_[i]);
-  }
-  const Command* root = &command();
-  while (root->parent() != nullptr) {
-    root = root->parent();
-  }
-  const WordList trial_words{std::span<const std::string_view>(trial)};
-  Matcher matcher(trial_words, arena_, options_);
-  Matches* top = matcher.open_level(*root);
-  return matcher.read() == nullptr &&
-         MatchValidation(trial_words, options_, matcher.refusal_).check(*top) == nullptr;
-}
-
-// The subcommand named later on the line that has an option `has_option` picks out: an option
-// typed before the subcommand it belongs to.
-template <class HasOption>
-const Command* Matcher::later_owner(std::size_t index, const HasOption& has_option) const {
-  const Command* at = &command();
-  for (std::size_t later = index + 1; later < words_.size() && words_[later] != "--"; ++later) {
-    const Command* sub = at->find_subcommand(words_[later]);
-    if (sub == nullptr && words_[later] == builtins::help_command && at->has_subcommands()) {
-      break;  // the words after `help` name what to show help for, not where options go
-    }
-    if (sub == nullptr) {
-      continue;  // a value, or a word the subcommand would refuse in its turn
-    }
-    at = sub;
-    const std::span<const Arg> args = at->args();
-    if (std::any_of(args.begin(), args.end(), has_option)) {
-      return at;
-    }
-  }
-  return nullptr;
+  return unknown_option(index, typed, similar.empty() ? "" : text::concat({"--", similar}));
 }
 
 Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& index) {
@@ -264,9 +195,7 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
       }
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
       const std::string shown = ascii ? std::string{'-', letter} : std::string(word);
-      if (const Command* owner = later_owner(index, [letter](const Arg& arg) {
-            return letter != 0 && arg.short_name == letter;
-          })) {
+      if (const Command* owner = later_owner(index, {}, letter)) {
         return refuse(failures::option_before_its_subcommand(shown, *owner));
       }
       return unknown_option(index, shown, suggest::other_case_short_option(command(), letter));

@@ -18,6 +18,12 @@ struct Refusal {
   const Command* at;
 };
 
+// Why the type of `arg` refuses `word`, if it does.
+inline std::optional<Rejection> refusal_of(const Arg& arg, std::string_view word) {
+  std::uint64_t converted = 0;
+  return arg.type->check == nullptr ? std::nullopt : arg.type->check(word, converted);
+}
+
 // Where the steps of a match keep their refusal, so that handing it up through them moves
 // nothing: a step returns a pointer to it, or none when the match goes on.
 using RefusalPlace = std::optional<Refusal>;
@@ -102,8 +108,7 @@ class Matcher {
   Outcome help_subcommand(const Command& from, std::size_t index);
   Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar);
   bool matches_with_options_ended_at(std::size_t index) const;
-  template <class HasOption>
-  const Command* later_owner(std::size_t index, const HasOption& has_option) const;
+  const Command* later_owner(std::size_t index, std::string_view long_name, char letter) const;
 
   // The command whose words are being read: that of the deepest level so far.
   const Command& command() const { return level_->command(); }

@@ -147,6 +147,38 @@ void append_quoted_argument(std::string& out, std::string_view text, Hyphens hyp
   out += '"';
 }
 
+std::string with_short_lines(std::string_view page) {
+  constexpr std::size_t width = 80;
+  std::string out;
+  out.reserve(page.size() + page.size() / width * 4);
+  while (!page.empty()) {
+    const std::size_t end = std::min(page.find('\n'), page.size());
+    std::string_view line = page.substr(0, end);
+    page.remove_prefix(std::min(end + 1, page.size()));
+    const bool name_line = out.ends_with(".SH NAME\n");
+    if (!line.starts_with('.') && !name_line) {
+      while (line.size() > width) {
+        std::size_t cut = line.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) {
+          cut = line.find(' ', width);
+        }
+        if (cut == std::string_view::npos) {
+          break;
+        }
+        out += line.substr(0, line.find_last_not_of(' ', cut) + 1);
+        out += '\n';
+        line.remove_prefix(std::min(line.find_first_not_of(' ', cut), line.size()));
+        if (line.starts_with('.')) {
+          out += "\\&";
+        }
+      }
+    }
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
 }  // namespace vesk::cmdline::roff
 
 namespace vesk::cmdline {

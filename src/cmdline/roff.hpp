@@ -20,4 +20,10 @@ void append_italic(std::string& out, std::string_view text);
 // `text` as a quoted argument of a request, after a space.
 void append_quoted_argument(std::string& out, std::string_view text, Hyphens hyphens);
 
+// Text lines are broken at spaces to keep roff input short; a formatter fills them again. A part
+// that begins with '.' after the break is guarded, as it would otherwise be a request. The line
+// of the NAME section stays whole: the tools that index pages (lexgrog, for whatis and apropos)
+// read it as it stands, and would join a break before an escape to the word before it.
+std::string with_short_lines(std::string_view page);
+
 }  // namespace vesk::cmdline::roff

@@ -71,6 +71,14 @@ std::string concat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
+void append(std::string& out, std::string_view piece) {
+  out += piece;
+}
+
+void append(std::string& out, char piece) {
+  out += piece;
+}
+
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
                                  unicode::Surrogates surrogates) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };

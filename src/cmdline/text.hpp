@@ -42,6 +42,13 @@ bool is_valid_utf8(std::string_view bytes);
 // chain of `+` compiles every temporary string it makes.
 std::string concat(std::initializer_list<std::string_view> parts);
 
+// Appends `piece` to `out` in one call. The writers of help, pages and messages append piece by
+// piece at hundreds of places, and std::string's inline growth code at each of them would be
+// most of what they cost to compile; a text is written once per run, so the call costs nothing
+// that shows.
+void append(std::string& out, std::string_view piece);
+void append(std::string& out, char piece);
+
 // Length of the valid UTF-8 sequence at `at`, or 0 when the bytes there are not one.
 std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
                                  unicode::Surrogates surrogates = unicode::Surrogates::Refused);

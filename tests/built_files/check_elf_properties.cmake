@@ -11,9 +11,9 @@
 # What lies behind the public API: the namespaces and functions of the private headers under src/.
 set(INTERNALS
   "vesk::cmdline::(text|layout|suggest|builtins|roff)::"
-  "vesk::cmdline::completion::(split_shell_line|powershell_quoted)\\("
+  "vesk::cmdline::completion::"
   "vesk::cmdline::(Matcher|MatchValidation|walk_help)"
-  "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes)\\("
+  "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes|each_[a-z_]*_token)\\("
   "vesk::cli::wtf8::"
   "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\("
   "vesk::cli::AlternativeValue<"

@@ -50,10 +50,10 @@ inline constexpr int out_of_memory = 3;
 // made with the constructor and rendered with `render_failure` (failures.hpp).
 class VESK_API Failure {
  public:
-  Failure(ErrorKind kind, std::string message, std::string tip = {})
-      : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
-  // Out of line, so that the code of four strings is not repeated wherever a failure is passed
-  // on: a failure is rare, the code that hands it on is everywhere.
+  // Out of line, as are the copies, moves and destruction, so that the code of four strings is not
+  // repeated wherever a failure is made or passed on: a failure is rare, the code that hands it
+  // on is everywhere.
+  Failure(ErrorKind kind, std::string message, std::string tip = {});
   Failure(const Failure& other);
   Failure(Failure&& other) noexcept;
   Failure& operator=(const Failure& other);
