@@ -100,7 +100,8 @@ std::optional<std::string> from_hex(std::string_view digits) {
   std::string bytes;
   for (std::size_t at = 1; at < digits.size(); at += 2) {
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data() + at, digits.data() + at + 2, value, 16);
+    const auto [end, error] =
+        std::from_chars(digits.data() + at, digits.data() + at + 2, value, 16);
     if (error != std::errc() || end != digits.data() + at + 2) {
       return std::nullopt;
     }
