@@ -31,7 +31,7 @@ namespace {
 std::string quoted(std::string_view word) {
   std::string out = "'";
   text::append_display_word(out, word);
-  out += '\'';
+  text::append(out, '\'');
   return out;
 }
 
@@ -57,8 +57,8 @@ std::string refused_value_note(std::string_view value, std::string_view word,
 
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
   for (const Arg* arg : args) {
-    heading += "\n  ";
-    heading += display_name(*arg);
+    text::append(heading, "\n  ");
+    text::append(heading, display_name(*arg));
   }
   return heading;
 }
@@ -96,7 +96,7 @@ Failure unknown_option(std::string_view word, std::string_view shown, std::strin
   } else if (open_positional != nullptr && !refusal) {
     tip = text::concat({"to pass ", quoted(word), " as a value, use '-- "});
     text::append_display_word(tip, word);
-    tip += '\'';
+    text::append(tip, '\'');
   }
   if (open_positional != nullptr) {
     message += refused_value_note(
@@ -124,7 +124,7 @@ Failure missing_value(const Arg& arg, std::string_view option_word,
   if (next && !refusal) {
     tip = text::concat({"to pass ", quoted(*next), " as the value, use '", option_word, "="});
     text::append_display_word(tip, *next);
-    tip += '\'';
+    text::append(tip, '\'');
   }
   return Failure(
       ErrorKind::MissingValue,
@@ -232,29 +232,29 @@ void render_failure(Failure& failure, const Command& command, const RenderOption
   const std::size_t width = options.width;
   const std::string_view message = failure.message();
   const std::string_view tip = failure.tip();
-  std::string text;
-  text.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room +
-               (width == 0 ? 0 : message.size()));
-  text += before;
-  layout::append_wrapped(text, message, width, text_column, text_column);
-  text += '\n';
+  std::string rendered;
+  rendered.reserve(before.size() + message.size() + tip.size() + footer.size() + usage_room +
+                   (width == 0 ? 0 : message.size()));
+  text::append(rendered, before);
+  layout::append_wrapped(rendered, message, width, text_column, text_column);
+  text::append(rendered, '\n');
   if (!tip.empty()) {
-    text += tip_before;
-    layout::append_wrapped(text, tip, width, text_column, text_column);
-    text += '\n';
+    text::append(rendered, tip_before);
+    layout::append_wrapped(rendered, tip, width, text_column, text_column);
+    text::append(rendered, '\n');
   }
-  text += usage_before;
+  text::append(rendered, usage_before);
   if (width == 0) {
-    append_usage(text, command);
+    append_usage(rendered, command);
   } else {
     std::string usage;
     append_usage(usage, command);
-    layout::append_wrapped(text, usage, width, text_column, text_column);
+    layout::append_wrapped(rendered, usage, width, text_column, text_column);
   }
-  text += "\n\n";
-  layout::append_wrapped(text, footer, width, 0, 0);
-  text += '\n';
-  FailureRendering::adopt(failure, std::move(text));
+  text::append(rendered, "\n\n");
+  layout::append_wrapped(rendered, footer, width, 0, 0);
+  text::append(rendered, '\n');
+  FailureRendering::adopt(failure, std::move(rendered));
 }
 
 }  // namespace vesk::cmdline

@@ -7,6 +7,7 @@
 #include "builtins.hpp"
 #include "describe.hpp"
 #include "layout.hpp"
+#include "text.hpp"
 
 namespace vesk::cmdline {
 
@@ -49,26 +50,26 @@ void append_rows(std::string& out, std::string_view heading, const std::vector<R
   if (rows.empty()) {
     return;
   }
-  out += '\n';
-  out += heading;
-  out += ":\n";
+  text::append(out, '\n');
+  text::append(out, heading);
+  text::append(out, ":\n");
   const std::size_t text_column = 2 + name_width + 2;
   const std::size_t room = width > text_column ? width - text_column : 0;
   const bool beside = width == 0 || fits_beside(rows, room, width);
   for (const Row& row : rows) {
-    out += "  ";
-    out += row.left;
+    text::append(out, "  ");
+    text::append(out, row.left);
     if (!row.right.empty()) {
       if (beside) {
         out.append(text_column - 2 - layout::columns(row.left), ' ');
         layout::append_wrapped(out, row.right, width, text_column, text_column);
       } else {
-        out += '\n';
+        text::append(out, '\n');
         out.append(text_below_indent, ' ');
         layout::append_wrapped(out, row.right, width, text_below_indent, text_below_indent);
       }
     }
-    out += '\n';
+    text::append(out, '\n');
   }
 }
 
@@ -85,28 +86,28 @@ std::size_t widest_name(std::initializer_list<const std::vector<Row>*> sections)
 // "Usage: " and the usage line, its continuations aligned under the usage.
 void append_usage_line(std::string& out, std::string_view usage, std::size_t width) {
   constexpr std::string_view label = "Usage: ";
-  out += label;
+  text::append(out, label);
   layout::append_wrapped(out, usage, width, label.size(), label.size());
-  out += '\n';
+  text::append(out, '\n');
 }
 
 std::string describe(const Arg& arg) {
-  std::string text(arg.help);
+  std::string described(arg.help);
   if (arg.has_default) {
-    if (!text.empty()) {
-      text += ' ';
+    if (!described.empty()) {
+      text::append(described, ' ');
     }
-    text += "[default: ";
-    text += arg.default_text;
-    text += ']';
+    text::append(described, "[default: ");
+    text::append(described, arg.default_text);
+    text::append(described, ']');
   }
-  return text;
+  return described;
 }
 
 // Help has no markup: every piece is written as it is.
 struct AppendTo {
   std::string& out;
-  void operator()(Mark, std::string_view text) const { out += text; }
+  void operator()(Mark, std::string_view piece) const { text::append(out, piece); }
 };
 
 std::string name_of(const Arg& arg, bool both_spellings) {
@@ -133,7 +134,7 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::string out;
   if (!command.about_text().empty()) {
     layout::append_wrapped(out, command.about_text(), options.width, 0, 0);
-    out += "\n\n";
+    text::append(out, "\n\n");
   }
   std::string usage;
   append_usage(usage, command);
@@ -174,7 +175,7 @@ std::string render_help(const Command& command, const RenderOptions& options) {
 std::string render_help_of_help(const Command& owner, const RenderOptions& options) {
   std::string out;
   layout::append_wrapped(out, builtins::help_command_about, options.width, 0, 0);
-  out += "\n\n";
+  text::append(out, "\n\n");
   std::string usage;
   append_command_path(usage, owner, ' ');
   each_help_command_usage_token(AppendTo{usage});
