@@ -18,5 +18,6 @@ inline constexpr std::string_view help_about = "Print help";
 inline constexpr std::string_view version_about = "Print version";
 inline constexpr std::string_view help_command_about =
     "Print this message or the help of the given subcommand(s)";
+inline constexpr std::string_view help_command_argument_about = "Print help for the subcommand(s)";
 
 }  // namespace vesk::cmdline::builtins

@@ -96,12 +96,17 @@ void each_usage_token(const Command& command, TokenSink emit) {
   }
 }
 
+void each_help_command_argument_token(TokenSink emit) {
+  emit(Mark::Plain, "[");
+  emit(Mark::Placeholder, "COMMAND");
+  emit(Mark::Plain, "]...");
+}
+
 void each_help_command_usage_token(TokenSink emit) {
   emit(Mark::Typed, " ");
   emit(Mark::Typed, builtin_words::help_command);
-  emit(Mark::Plain, " [");
-  emit(Mark::Placeholder, "COMMAND");
-  emit(Mark::Plain, "]...");
+  emit(Mark::Plain, " ");
+  each_help_command_argument_token(emit);
 }
 
 void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {

@@ -62,6 +62,9 @@ void each_positional_token(const Arg& arg, TokenSink emit);
 // What a usage line shows after the command's path: " [OPTIONS] <TARGET> [FROM] [COMMAND]".
 void each_usage_token(const Command& command, TokenSink emit);
 
+// The argument of the built-in `help` subcommand: "[COMMAND]...".
+void each_help_command_argument_token(TokenSink emit);
+
 // What the usage of the built-in `help` subcommand shows after its owner's path:
 // " help [COMMAND]...".
 void each_help_command_usage_token(TokenSink emit);

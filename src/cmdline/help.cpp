@@ -180,7 +180,10 @@ std::string render_help_of_help(const Command& owner, const RenderOptions& optio
   append_command_path(usage, owner, ' ');
   each_help_command_usage_token(AppendTo{usage});
   append_usage_line(out, usage, options.width);
-  const std::vector<Row> arguments = {{"[COMMAND]...", "Print help for the subcommand(s)"}};
+  std::string argument;
+  each_help_command_argument_token(AppendTo{argument});
+  const std::vector<Row> arguments = {
+      {std::move(argument), std::string(builtins::help_command_argument_about)}};
   append_rows(out, "Arguments", arguments, widest_name({&arguments}), options.width);
   return out;
 }
