@@ -7,12 +7,13 @@
 #include "vesk/cli/commands.hpp"
 #include "vesk/cli/record_set.hpp"
 
-// The grammar's records are compiled a few at a time, each group in a file of its own
+// The grammar's records are compiled at most three at a time, each group in a file of its own
 // (commands_records_*.cpp, live_commands_records_*.cpp): the record layer's operations on each
 // alternative of Commands and LiveCommands (record_set.hpp), and the copies, moves and
 // comparisons behind their special members. Every other file reaches them through the tables of
 // their sets and compiles none of them: a file compiling all 45 records took several times as
-// long as any other.
+// long as any other, and a group's first record costs most (the variants' own machinery), each
+// further one about a third of that.
 namespace vesk::cli {
 
 // Copying, moving and comparing the record a variant holds, one alternative at a time. Copies

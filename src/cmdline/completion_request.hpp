@@ -28,7 +28,7 @@ std::string powershell_quoted(std::string_view text);
 
 // Appends a field of an answer line, after a tab: line breaks and tabs would split it, so control
 // characters become spaces.
-void append_field(std::string& out, std::string_view text);
+void append_field(std::string& out, std::string_view field);
 
 // What is typed of the value being completed, and what comes before it in the word.
 struct TypedValue {
