@@ -116,4 +116,8 @@ void FieldTraits<TextList>::append_text(std::string& out, const TextList& value)
   out += ']';
 }
 
+void FieldTraits<TextList>::append_words(std::vector<std::string>& out, const TextList& value) {
+  out.insert(out.end(), value.begin(), value.end());
+}
+
 }  // namespace vesk::cli

@@ -17,6 +17,18 @@ std::string to_text_form(const Cli& cli) {
   return out;
 }
 
+std::string to_text_form(const Commands& commands) {
+  std::string out;
+  records::append_field_text(out, commands);
+  return out;
+}
+
+std::string to_text_form(const LiveCommands& commands) {
+  std::string out;
+  records::append_field_text(out, commands);
+  return out;
+}
+
 int present(const Cli& cli) {
   std::string text;
   if (cli.command) {

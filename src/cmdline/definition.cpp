@@ -23,6 +23,29 @@ void* Arena::allocate_in_new_chunk(std::size_t size, std::size_t alignment) {
   capacity_ = capacity;
   return allocate(size, alignment);
 }
+template <class Item>
+void DeclaredList<Item>::append_each(Arena& arena, std::span<const Item> table) {
+  for (const Item& item : table) {
+    append(arena, item);
+  }
+}
+
+template <class Item>
+void DeclaredList<Item>::append(Arena& arena, const Item& item) {
+  if (items_.data() != owned_ || items_.size() == capacity_) {
+    const std::size_t capacity = std::max<std::size_t>(4, items_.size() * 2);
+    Item* grown = arena.make_array<Item>(capacity);
+    std::copy(items_.begin(), items_.end(), grown);
+    owned_ = grown;
+    capacity_ = capacity;
+  }
+  owned_[items_.size()] = item;
+  items_ = std::span<const Item>(owned_, items_.size() + 1);
+}
+
+template class DeclaredList<Arg>;
+template class DeclaredList<Group>;
+
 Command& Command::alias(std::string_view word) {
   aliases_ = arena_->make<WordLink>(WordLink{word, aliases_});
   return *this;

@@ -224,6 +224,32 @@ std::string tip_of(std::string_view rendered) {
   return std::string(rendered.substr(begin, rendered.find('\n', begin) - begin));
 }
 
+// The first table is kept as it is; a later table or a single declaration copies what came
+// before into the arena, where the rest is added in order.
+TEST(Declaring, LaterTablesAndSingleDeclarationsFollowTheFirstTable) {
+  static constexpr cmdline::Arg first_args[] = {{.id = "a"}, {.id = "b"}};
+  static constexpr cmdline::Arg more_args[] = {{.id = "d"}, {.id = "e"}, {.id = "f"}};
+  static constexpr cmdline::Group first_groups[] = {{.name = "one"}};
+  static constexpr cmdline::Group more_groups[] = {{.name = "three"}};
+  cmdline::Definition definition("tool");
+  cmdline::Command& root = definition.root();
+  root.args(first_args).groups(first_groups);
+  EXPECT_EQ(root.args().data(), first_args);
+  root.arg("c");
+  root.group("two");
+  root.args(more_args).groups(more_groups);
+  std::vector<std::string_view> ids;
+  for (const cmdline::Arg& arg : root.args()) {
+    ids.push_back(arg.id);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string_view>{"a", "b", "c", "d", "e", "f"}));
+  std::vector<std::string_view> names;
+  for (const cmdline::Group& group : root.groups()) {
+    names.push_back(group.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string_view>{"one", "two", "three"}));
+}
+
 TEST(Options, StandAnywhereAfterTheirCommandInEveryForm) {
   struct Case {
     Words args;

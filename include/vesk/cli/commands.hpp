@@ -2,7 +2,6 @@
 
 #include "vesk/export.hpp"
 
-#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "vesk/cli/declaration.hpp"
-#include "vesk/cli/record_set.hpp"
 
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
@@ -26,10 +24,21 @@ namespace vesk::cli {
 using OptionalText = std::optional<std::string>;
 using OptionalNumber = std::optional<std::uint64_t>;
 
-// A record of the set `Set`, or a variant of them: what a set is made from.
+namespace records {
+template <class Record, class Variant>
+inline constexpr bool is_alternative_of = false;
+template <class Record, class... Records>
+inline constexpr bool is_alternative_of<Record, std::variant<Records...>> =
+    (std::is_same_v<Record, Records> || ...);
+}  // namespace records
+
+// A record of the set `Set`, or a variant of them: what a set is made from. Told by the type
+// alone, so that asking whether anything else (such as an optional set) makes a set does not
+// weigh it against every record.
 template <class Alternative, class Set>
-concept RecordOf = !std::same_as<std::remove_cvref_t<Alternative>, Set> &&
-                   std::constructible_from<typename Set::Variant, Alternative&&>;
+concept RecordOf = std::is_same_v < std::remove_cvref_t<Alternative>,
+typename Set::Variant > ||
+    records::is_alternative_of<std::remove_cvref_t<Alternative>, typename Set::Variant>;
 
 struct LiveCommands {
   struct Start {
@@ -766,8 +775,12 @@ struct Cli {
   bool operator==(const Cli&) const = default;
 };
 
-// `Cli { command: Some(Send { ... }) }`. The text form of a single record or set of records,
-// as written into failure messages, is `to_text_form` of record_set.hpp.
+// The text form of what a parse gives, on one line: `Cli { command: Some(Send { target: "t",
+// from: None, reply_to: None, deferred: false }) }`, and the same for one level of it, without
+// `Cli` and `Some`. A record alone converts to its set; record_set.hpp writes the text form of any
+// record of any grammar without the copy.
 VESK_API std::string to_text_form(const Cli& cli);
+VESK_API std::string to_text_form(const Commands& commands);
+VESK_API std::string to_text_form(const LiveCommands& commands);
 
 }  // namespace vesk::cli

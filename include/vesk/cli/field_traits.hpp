@@ -155,9 +155,7 @@ struct VESK_API FieldTraits<TextList> {
   static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
                    TextList& out, std::optional<cmdline::Failure>&);
   static void append_text(std::string& out, const TextList& value);
-  static void append_words(std::vector<std::string>& out, const TextList& value) {
-    out.insert(out.end(), value.begin(), value.end());
-  }
+  static void append_words(std::vector<std::string>& out, const TextList& value);
 };
 
 // The text form's `None` and the `Some(` and `)` around a value, written by the library for

@@ -2,7 +2,6 @@
 
 #include "vesk/export.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -119,27 +118,17 @@ class DeclaredList {
  public:
   std::span<const Item> items() const { return items_; }
 
+  // Attaching a command's first table, as a grammar does, stays inline; copying is compiled once,
+  // in the library, for both kinds of item, and not in every file that includes this header.
   void attach(Arena& arena, std::span<const Item> table) {
     if (items_.empty()) {
       items_ = table;
-      return;
-    }
-    for (const Item& item : table) {
-      append(arena, item);
+    } else {
+      append_each(arena, table);
     }
   }
-
-  void append(Arena& arena, const Item& item) {
-    if (items_.data() != owned_ || items_.size() == capacity_) {
-      const std::size_t capacity = std::max<std::size_t>(4, items_.size() * 2);
-      Item* grown = arena.make_array<Item>(capacity);
-      std::copy(items_.begin(), items_.end(), grown);
-      owned_ = grown;
-      capacity_ = capacity;
-    }
-    owned_[items_.size()] = item;
-    items_ = std::span<const Item>(owned_, items_.size() + 1);
-  }
+  VESK_API void append_each(Arena& arena, std::span<const Item> table);
+  VESK_API void append(Arena& arena, const Item& item);
 
   Item& owned(std::size_t index) { return owned_[index]; }
 

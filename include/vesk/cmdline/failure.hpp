@@ -3,8 +3,10 @@
 #include "vesk/export.hpp"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -102,32 +104,101 @@ constexpr bool is_informational(ErrorKind kind) {
 // A value or the failure that stands in its place. Asking for the side a result does not hold
 // (`value()`, `*` or `->` on a failure, `error()` on a value) is a mistake of the caller and
 // throws std::bad_variant_access; test the result (`if (result)`, `has_value()`) first.
+//
+// Its own two-member union rather than a std::variant: every program that receives a parse
+// compiles a result, and a variant's machinery (a visit to destroy it, its traits) cost more to
+// compile than the rest of what such a program includes of the library.
 template <class T>
 class [[nodiscard]] Result {
+  static_assert(std::is_nothrow_move_constructible_v<T>,
+                "a result's value must move without throwing, as its failure does, so that a "
+                "result always holds one of them");
+
  public:
   // Implicit on purpose, so that a function returning a result returns a value or a failure.
-  Result(const T& value) : state_(std::in_place_index<0>, value) {}                  // NOLINT
-  Result(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}            // NOLINT
-  Result(const Failure& failure) : state_(std::in_place_index<1>, failure) {}        // NOLINT
-  Result(Failure&& failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT
+  Result(const T& value) : value_(value), has_value_(true) {}        // NOLINT
+  Result(T&& value) : value_(std::move(value)), has_value_(true) {}  // NOLINT
+  Result(const Failure& failure) : failure_(failure) {}              // NOLINT
+  Result(Failure&& failure) : failure_(std::move(failure)) {}        // NOLINT
+  Result(const Result& other) : has_value_(other.has_value_) {
+    if (has_value_) {
+      ::new (&value_) T(other.value_);
+    } else {
+      ::new (&failure_) Failure(other.failure_);
+    }
+  }
+  Result(Result&& other) noexcept : has_value_(other.has_value_) {
+    if (has_value_) {
+      ::new (&value_) T(std::move(other.value_));
+    } else {
+      ::new (&failure_) Failure(std::move(other.failure_));
+    }
+  }
+  // A copy is made before anything changes, so a copy that throws leaves the result as it was.
+  Result& operator=(const Result& other) {
+    if (this != &other) {
+      *this = Result(other);
+    }
+    return *this;
+  }
+  Result& operator=(Result&& other) noexcept(std::is_nothrow_move_assignable_v<T>) {
+    if (this == &other) {
+      return *this;
+    }
+    if (has_value_ && other.has_value_) {
+      value_ = std::move(other.value_);
+    } else if (!has_value_ && !other.has_value_) {
+      failure_ = std::move(other.failure_);
+    } else {
+      this->~Result();
+      ::new (this) Result(std::move(other));
+    }
+    return *this;
+  }
+  ~Result() {
+    if (has_value_) {
+      value_.~T();
+    } else {
+      failure_.~Failure();
+    }
+  }
 
-  bool has_value() const { return state_.index() == 0; }
+  bool has_value() const { return has_value_; }
   explicit operator bool() const { return has_value(); }
 
-  T& value() & { return std::get<0>(state_); }
-  const T& value() const& { return std::get<0>(state_); }
-  T&& value() && { return std::get<0>(std::move(state_)); }
+  T& value() & { return held_value(*this); }
+  const T& value() const& { return held_value(*this); }
+  T&& value() && { return std::move(held_value(*this)); }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
   T&& operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  const Failure& error() const& { return std::get<1>(state_); }
-  Failure&& error() && { return std::get<1>(std::move(state_)); }
+  const Failure& error() const& { return held_failure(*this); }
+  Failure&& error() && { return std::move(held_failure(*this)); }
 
  private:
-  std::variant<T, Failure> state_;
+  template <class Self>
+  static auto& held_value(Self& self) {
+    if (!self.has_value_) {
+      throw std::bad_variant_access();
+    }
+    return self.value_;
+  }
+  template <class Self>
+  static auto& held_failure(Self& self) {
+    if (self.has_value_) {
+      throw std::bad_variant_access();
+    }
+    return self.failure_;
+  }
+
+  union {
+    T value_;
+    Failure failure_;
+  };
+  bool has_value_ = false;
 };
 
 }  // namespace vesk::cmdline

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "vesk/cmdline/failure.hpp"
+
+namespace cmdline = vesk::cmdline;
+
+namespace {
+
+using Text = cmdline::Result<std::string>;
+
+// Long enough to live on the heap, so that a side destroyed twice or never shows under the
+// sanitizers.
+const std::string value_text(40, 'v');
+const cmdline::Failure failure(cmdline::ErrorKind::InvalidValue, std::string(40, 'f'));
+
+void expect_holds(const Text& result, const Text& expected) {
+  ASSERT_EQ(result.has_value(), expected.has_value());
+  if (expected) {
+    EXPECT_EQ(*result, *expected);
+  } else {
+    EXPECT_EQ(result.error(), expected.error());
+  }
+}
+
+TEST(Result, AskingForTheSideItDoesNotHoldThrows) {
+  Text holding_value(value_text);
+  Text holding_failure(failure);
+  EXPECT_THROW(static_cast<void>(holding_value.error()), std::bad_variant_access);
+  EXPECT_THROW(static_cast<void>(holding_failure.value()), std::bad_variant_access);
+  EXPECT_THROW(static_cast<void>(std::move(holding_failure).value()), std::bad_variant_access);
+  EXPECT_THROW(static_cast<void>(holding_failure->size()), std::bad_variant_access);
+}
+
+// Every pair of sides, for copies and moves made and assigned: the destination ends holding
+// what the source held.
+TEST(Result, CopiesAndMovesCarryEitherSide) {
+  const Text sides[] = {Text(value_text), Text(failure)};
+  for (const Text& source : sides) {
+    const Text copied(source);
+    expect_holds(copied, source);
+    Text moved_from(source);
+    const Text moved(std::move(moved_from));
+    expect_holds(moved, source);
+    for (const Text& destination : sides) {
+      SCOPED_TRACE(::testing::Message()
+                   << source.has_value() << " into " << destination.has_value());
+      Text copy_assigned(destination);
+      copy_assigned = source;
+      expect_holds(copy_assigned, source);
+      Text move_assigned(destination);
+      Text moving(source);
+      move_assigned = std::move(moving);
+      expect_holds(move_assigned, source);
+    }
+  }
+}
+
+TEST(Result, AssignedToItselfKeepsWhatItHolds) {
+  for (Text result : {Text(value_text), Text(failure)}) {
+    const Text before(result);
+    Text& same = result;
+    result = same;
+    expect_holds(result, before);
+    result = std::move(same);
+    expect_holds(result, before);
+  }
+}
+
+}  // namespace
