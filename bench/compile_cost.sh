@@ -47,17 +47,9 @@ for entry in entries:
 PY
 }
 
-# Best user CPU seconds of compiling $2 with the command $1.
-best_time() {
-  local best=""
-  for _ in $(seq "$runs"); do
-    local seconds
-    seconds=$( { /usr/bin/time -f %U bash -c "$1 -c -o /dev/null $2" 2>&1 >/dev/null; } | tail -1)
-    if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-      best=$seconds
-    fi
-  done
-  echo "$best"
+# User CPU seconds of compiling $2 with the command $1, once.
+user_time() {
+  { /usr/bin/time -f %U bash -c "$1 -c -o /dev/null $2" 2>&1 >/dev/null; } | tail -1
 }
 
 # A translation unit of the standard headers that $2 (compiled with $1) reaches through the
@@ -73,12 +65,18 @@ reference_of() {
 
 base_command=$(command_of src/cli/parse.cpp)
 printf '%-44s %8s %8s %6s\n' "translation unit" "seconds" "std only" "ratio"
+# The file and its reference are compiled in turn, RUNS times, and each keeps its best time: a
+# machine that slows down for a while then slows both, not one of them.
 report() {
   local name=$1 command=$2 file=$3
   reference_of "$command" "$file" >"$work/reference.cpp"
-  local seconds reference
-  seconds=$(best_time "$command" "$file")
-  reference=$(best_time "$command" "$work/reference.cpp")
+  local seconds="" reference="" time
+  for _ in $(seq "$runs"); do
+    time=$(user_time "$command" "$file")
+    seconds=$(awk -v a="$time" -v b="${seconds:-$time}" 'BEGIN { print (a < b ? a : b) }')
+    time=$(user_time "$command" "$work/reference.cpp")
+    reference=$(awk -v a="$time" -v b="${reference:-$time}" 'BEGIN { print (a < b ? a : b) }')
+  done
   printf '%-44s %8s %8s %6s\n' "$name" "$seconds" "$reference" \
     "$(awk -v a="$seconds" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
 }
