@@ -138,6 +138,10 @@ class DeclaredList {
   std::size_t capacity_ = 0;
 };
 
+// The two lists there are, compiled in the library, and exported from it as its API.
+extern template class VESK_API DeclaredList<Arg>;
+extern template class VESK_API DeclaredList<Group>;
+
 class Command;
 
 // Declares an argument piece by piece; a handle rather than a reference, since adding the next
