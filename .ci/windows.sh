@@ -14,8 +14,18 @@ wine_run=cmake/wine-run.sh
 echo "== Wine ready before the first test, whose time limit a new Wine prefix would exceed"
 "$wine_run"
 
-echo "== Windows build, every test under Wine"
-cmake --workflow --preset windows
+echo "== Windows build"
+cmake --preset windows
+cmake --build --preset windows
+
+# A Wine server stays ten idle minutes; one left from before a long build could end under the
+# tests as they start. A fresh one outlives them.
+echo "== every test under Wine"
+if wineserver -k 2>/dev/null; then
+  wineserver -w
+fi
+"$wine_run"
+ctest --preset windows
 
 check_program=build/windows/tests/cli_parse/cli_parse.exe
 contract_table=build/windows/tests/cli_parse/cli_parse_contract.exe
