@@ -25,20 +25,19 @@ using OptionalText = std::optional<std::string>;
 using OptionalNumber = std::optional<std::uint64_t>;
 
 namespace records {
-template <class Record, class Variant>
-inline constexpr bool is_alternative_of = false;
-template <class Record, class... Records>
-inline constexpr bool is_alternative_of<Record, std::variant<Records...>> =
-    (std::is_same_v<Record, Records> || ...);
+// True for each record of a variant and for the variant itself: what a set is made from.
+template <class Type, class Variant>
+inline constexpr bool makes_set = false;
+template <class Type, class... Records>
+inline constexpr bool makes_set<Type, std::variant<Records...>> =
+    std::is_same_v<Type, std::variant<Records...>> || (std::is_same_v<Type, Records> || ...);
 }  // namespace records
 
 // A record of the set `Set`, or a variant of them: what a set is made from. Told by the type
 // alone, so that asking whether anything else (such as an optional set) makes a set does not
 // weigh it against every record.
 template <class Alternative, class Set>
-concept RecordOf = std::is_same_v < std::remove_cvref_t<Alternative>,
-typename Set::Variant > ||
-    records::is_alternative_of<std::remove_cvref_t<Alternative>, typename Set::Variant>;
+concept RecordOf = (records::makes_set<std::remove_cvref_t<Alternative>, typename Set::Variant>);
 
 struct LiveCommands {
   struct Start {
