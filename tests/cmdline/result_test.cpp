@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <variant>
@@ -68,6 +71,23 @@ TEST(Result, AssignedToItselfKeepsWhatItHolds) {
     result = std::move(same);
     expect_holds(result, before);
   }
+}
+
+// Programs built against earlier headers of the same minor version hold a result as a
+// std::variant<T, Failure>: the same size and alignment, and the byte after the union saying
+// which side it holds as the variant's index does.
+TEST(Result, IsLaidOutAsTheVariantItReplaced) {
+  using Variant = std::variant<std::string, cmdline::Failure>;
+  static_assert(sizeof(Text) == sizeof(Variant));
+  static_assert(alignof(Text) == alignof(Variant));
+  constexpr std::size_t side_byte = std::max(sizeof(std::string), sizeof(cmdline::Failure));
+  const auto byte_at = [](const auto& object) {
+    unsigned char byte = 0;
+    std::memcpy(&byte, reinterpret_cast<const unsigned char*>(&object) + side_byte, 1);
+    return byte;
+  };
+  EXPECT_EQ(byte_at(Text(value_text)), byte_at(Variant(value_text)));
+  EXPECT_EQ(byte_at(Text(failure)), byte_at(Variant(failure)));
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ constexpr bool is_informational(ErrorKind kind) {
 //
 // Its own two-member union rather than a std::variant: every program that receives a parse
 // compiles a result, and a variant's machinery (a visit to destroy it, its traits) cost more to
-// compile than the rest of what such a program includes of the library.
+// compile than the rest of what such a program includes of the library. It is laid out as the
+// std::variant<T, Failure> it replaced, the union and then one byte, 0 for the value and 1 for
+// the failure, so that programs built against earlier 1.10 headers read it alike.
 template <class T>
 class [[nodiscard]] Result {
   static_assert(std::is_nothrow_move_constructible_v<T>,
@@ -116,19 +118,19 @@ class [[nodiscard]] Result {
 
  public:
   // Implicit on purpose, so that a function returning a result returns a value or a failure.
-  Result(const T& value) : value_(value), has_value_(true) {}        // NOLINT
-  Result(T&& value) : value_(std::move(value)), has_value_(true) {}  // NOLINT
-  Result(const Failure& failure) : failure_(failure) {}              // NOLINT
-  Result(Failure&& failure) : failure_(std::move(failure)) {}        // NOLINT
-  Result(const Result& other) : has_value_(other.has_value_) {
-    if (has_value_) {
+  Result(const T& value) : value_(value), holds_failure_(false) {}        // NOLINT
+  Result(T&& value) : value_(std::move(value)), holds_failure_(false) {}  // NOLINT
+  Result(const Failure& failure) : failure_(failure) {}                   // NOLINT
+  Result(Failure&& failure) : failure_(std::move(failure)) {}             // NOLINT
+  Result(const Result& other) : holds_failure_(other.holds_failure_) {
+    if (!holds_failure_) {
       ::new (&value_) T(other.value_);
     } else {
       ::new (&failure_) Failure(other.failure_);
     }
   }
-  Result(Result&& other) noexcept : has_value_(other.has_value_) {
-    if (has_value_) {
+  Result(Result&& other) noexcept : holds_failure_(other.holds_failure_) {
+    if (!holds_failure_) {
       ::new (&value_) T(std::move(other.value_));
     } else {
       ::new (&failure_) Failure(std::move(other.failure_));
@@ -145,25 +147,25 @@ class [[nodiscard]] Result {
     if (this == &other) {
       return *this;
     }
-    if (has_value_ && other.has_value_) {
-      value_ = std::move(other.value_);
-    } else if (!has_value_ && !other.has_value_) {
-      failure_ = std::move(other.failure_);
-    } else {
+    if (holds_failure_ != other.holds_failure_) {
       this->~Result();
       ::new (this) Result(std::move(other));
+    } else if (holds_failure_) {
+      failure_ = std::move(other.failure_);
+    } else {
+      value_ = std::move(other.value_);
     }
     return *this;
   }
   ~Result() {
-    if (has_value_) {
+    if (!holds_failure_) {
       value_.~T();
     } else {
       failure_.~Failure();
     }
   }
 
-  bool has_value() const { return has_value_; }
+  bool has_value() const { return !holds_failure_; }
   explicit operator bool() const { return has_value(); }
 
   T& value() & { return held_value(*this); }
@@ -181,14 +183,14 @@ class [[nodiscard]] Result {
  private:
   template <class Self>
   static auto& held_value(Self& self) {
-    if (!self.has_value_) {
+    if (self.holds_failure_) {
       throw std::bad_variant_access();
     }
     return self.value_;
   }
   template <class Self>
   static auto& held_failure(Self& self) {
-    if (self.has_value_) {
+    if (!self.holds_failure_) {
       throw std::bad_variant_access();
     }
     return self.failure_;
@@ -198,7 +200,7 @@ class [[nodiscard]] Result {
     T value_;
     Failure failure_;
   };
-  bool has_value_ = false;
+  bool holds_failure_ = true;
 };
 
 }  // namespace vesk::cmdline
