@@ -52,6 +52,11 @@ user_time() {
   { /usr/bin/time -f %U bash -c "$1 -c -o /dev/null $2" 2>&1 >/dev/null; } | tail -1
 }
 
+# The smaller of two times; the first alone when the second is empty.
+smaller() {
+  awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b ? a : b) }'
+}
+
 # A translation unit of the standard headers that $2 (compiled with $1) reaches through the
 # project's own headers and itself.
 reference_of() {
@@ -70,12 +75,10 @@ printf '%-44s %8s %8s %6s\n' "translation unit" "seconds" "std only" "ratio"
 report() {
   local name=$1 command=$2 file=$3
   reference_of "$command" "$file" >"$work/reference.cpp"
-  local seconds="" reference="" time
+  local seconds="" reference=""
   for _ in $(seq "$runs"); do
-    time=$(user_time "$command" "$file")
-    seconds=$(awk -v a="$time" -v b="${seconds:-$time}" 'BEGIN { print (a < b ? a : b) }')
-    time=$(user_time "$command" "$work/reference.cpp")
-    reference=$(awk -v a="$time" -v b="${reference:-$time}" 'BEGIN { print (a < b ? a : b) }')
+    seconds=$(smaller "$(user_time "$command" "$file")" "$seconds")
+    reference=$(smaller "$(user_time "$command" "$work/reference.cpp")" "$reference")
   done
   printf '%-44s %8s %8s %6s\n' "$name" "$seconds" "$reference" \
     "$(awk -v a="$seconds" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"

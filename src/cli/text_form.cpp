@@ -17,16 +17,14 @@ std::string to_text_form(const Cli& cli) {
   return out;
 }
 
+// record_set.hpp writes any set; the explicit type argument calls its template rather than
+// these overloads again.
 std::string to_text_form(const Commands& commands) {
-  std::string out;
-  records::append_field_text(out, commands);
-  return out;
+  return to_text_form<Commands>(commands);
 }
 
 std::string to_text_form(const LiveCommands& commands) {
-  std::string out;
-  records::append_field_text(out, commands);
-  return out;
+  return to_text_form<LiveCommands>(commands);
 }
 
 int present(const Cli& cli) {

@@ -23,6 +23,7 @@ void* Arena::allocate_in_new_chunk(std::size_t size, std::size_t alignment) {
   capacity_ = capacity;
   return allocate(size, alignment);
 }
+
 template <class Item>
 void DeclaredList<Item>::append_each(Arena& arena, std::span<const Item> table) {
   for (const Item& item : table) {
