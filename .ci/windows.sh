@@ -25,7 +25,13 @@ if wineserver -k 2>/dev/null; then
   wineserver -w
 fi
 "$wine_run"
-ctest --preset windows
+# Now and then Wine fails to start a program, with status 1 and no output, in a test or in the
+# listing of a test program's tests; it never came back in a second run here. The whole suite
+# runs once more after a failure, so that only a failure that comes back, a test's own, stops CI.
+if ! ctest --preset windows --output-on-failure; then
+  echo "== every test under Wine, once more: a failure above that does not come back was Wine's"
+  ctest --preset windows --output-on-failure
+fi
 
 check_program=build/windows/tests/cli_parse/cli_parse.exe
 contract_table=build/windows/tests/cli_parse/cli_parse_contract.exe
