@@ -16,8 +16,8 @@
 #include "record_buffers.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
-#include "vesk/cli/record_set.hpp"
-#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/records/record_set.hpp"
 
 namespace vesk::bench {
 namespace {

@@ -15,8 +15,8 @@
 #include "bench_lines.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
-#include "vesk/cli/record_set.hpp"
-#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/records/record_set.hpp"
 
 namespace vesk::bench {
 namespace {

@@ -11,8 +11,8 @@
 #include "vesk/cli/command_line.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
-#include "vesk/cmdline/completion.hpp"
-#include "vesk/cmdline/unicode.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/text/unicode.hpp"
 
 // Feeds the parse entry arbitrary command lines and checks what must hold for every one of
 // them. An input is the words after the program name, each ended by a NUL byte (the last one

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/completion.hpp"
-#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 int main(int argc, char** argv) {
   try {

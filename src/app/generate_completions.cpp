@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/completion.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

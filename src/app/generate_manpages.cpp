@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/manpage.hpp"
+#include "vesk/cmdline/manpages/manpage.hpp"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "record_groups.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/failures.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
+#include "vesk/records/record_set.hpp"
 
 namespace vesk::cli {
 
 cmdline::Result<std::vector<std::string>> to_command_line(const Commands& commands) {
   std::vector<std::string> words{std::string(program_word)};
-  records::append_set_words(words, commands);
+  records::detail::append_set_words(words, commands);
   const auto cut = std::find_if(words.begin(), words.end(), [](const std::string& word) {
     return word.find('\0') != std::string::npos;
   });

@@ -1,13 +1,59 @@
 #include "vesk/cli/commands.hpp"
 
-#include "record_groups.hpp"
+#include <cstddef>
+#include <utility>
+#include <variant>
+
+#include "vesk/records/record_set.hpp"
 
 namespace vesk::cli {
 namespace {
 
+// Copying, moving and comparing the record a variant holds, one alternative at a time. Copies
+// and assignments make the destination hold the alternative by emplacing a whole record, which
+// compiles far less of the variant than its own constructors and assignments would.
+template <class Variant, std::size_t Index>
+struct AlternativeValue {
+  using Record = std::variant_alternative_t<Index, Variant>;
+
+  // Copied before `to` changes, so a copy that throws leaves `to` as it was.
+  static void copy_into(Variant& to, const Variant& from);
+  // A new variant holding the record moved from `from`: a set moved as a parse returns it is
+  // built once, with no record made first only to be replaced.
+  static Variant moved(Variant& from) noexcept;
+  // Assigns in place when `to` holds the same alternative.
+  static void move_into(Variant& to, Variant& from) noexcept;
+  static bool equal(const Variant& left, const Variant& right);
+};
+
+template <class Variant, std::size_t Index>
+void AlternativeValue<Variant, Index>::copy_into(Variant& to, const Variant& from) {
+  to.template emplace<Index>(Record(std::get<Index>(from)));
+}
+
+template <class Variant, std::size_t Index>
+Variant AlternativeValue<Variant, Index>::moved(Variant& from) noexcept {
+  return Variant(std::in_place_index<Index>, std::move(std::get<Index>(from)));
+}
+
+template <class Variant, std::size_t Index>
+void AlternativeValue<Variant, Index>::move_into(Variant& to, Variant& from) noexcept {
+  Record& source = std::get<Index>(from);
+  if (Record* target = std::get_if<Index>(&to)) {
+    *target = std::move(source);
+  } else {
+    to.template emplace<Index>(std::move(source));
+  }
+}
+
+template <class Variant, std::size_t Index>
+bool AlternativeValue<Variant, Index>::equal(const Variant& left, const Variant& right) {
+  return std::get<Index>(left) == std::get<Index>(right);
+}
+
 // The special members of a set, each a call through the table of its records' own
-// (AlternativeValue, compiled in the group files) instead of the variant's, which would compile
-// every alternative here.
+// (AlternativeValue) instead of the variant's own, which compile more of the variant's machinery
+// for every alternative.
 template <class Indices, class Variant>
 struct ValueTables;
 
@@ -32,7 +78,7 @@ using SetValues = ValueTables<std::make_index_sequence<std::variant_size_v<typen
 // gives a set of the first record or leaves the destination as it was.
 template <class Set>
 void copy_into(Set& to, const Set& from) {
-  SetValues<Set>::copy_into[records::held_index(from)](to.value, from.value);
+  SetValues<Set>::copy_into[records::detail::held_index(from)](to.value, from.value);
 }
 
 template <class Set>

@@ -1,7 +1,7 @@
 #include "vesk/cli/grammar.hpp"
 
 #include "vesk/cli/commands.hpp"
-#include "vesk/cli/parse_records.hpp"
+#include "vesk/records/parse_records.hpp"
 
 namespace vesk::cli {
 
@@ -10,11 +10,11 @@ void declare_top_level(cmdline::Command& vesk) {
 }
 
 void declare_subcommands(cmdline::Command& vesk) {
-  records::declare_set<Commands>(vesk);
+  records::detail::declare_set<Commands>(vesk);
 }
 
 void declare_live_subcommands(cmdline::Command& live) {
-  records::declare_set<LiveCommands>(live);
+  records::detail::declare_set<LiveCommands>(live);
 }
 
 }  // namespace vesk::cli

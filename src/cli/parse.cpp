@@ -1,19 +1,18 @@
 #include "vesk/cli/parse.hpp"
 
 #include "parse_words.hpp"
-#include "record_groups.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cli/parse_records.hpp"
 #include "vesk/cli/run.hpp"
+#include "vesk/records/parse_records.hpp"
 
 namespace vesk::cli {
 
-ParseResult parse_words(const cmdline::WordList& words, const FillContext& context,
+ParseResult parse_words(const cmdline::WordList& words, const records::FillContext& context,
                         const ParseOptions& options) {
   ParseResult result = Cli{};
   // Filled in place, where the caller receives it: a successful parse always names a command,
   // since `vesk` given none answers with its help.
-  if (auto failure = records::parse_declared<records::storage_bytes<Commands>()>(
+  if (auto failure = records::detail::parse_declared<records::detail::storage_bytes<Commands>()>(
           program_word, declare_top_level, words, {.width = options.width}, context,
           result.value().command.emplace())) {
     return std::move(*failure);
@@ -41,7 +40,7 @@ ParseResult parse_command_line(int argc, const char* const* argv, const ParseOpt
 
 void render_failure(cmdline::Failure& failure, const Commands& parsed,
                     const ParseOptions& options) {
-  records::render_declared_failure<records::storage_bytes<Commands>()>(
+  records::detail::render_declared_failure<records::detail::storage_bytes<Commands>()>(
       failure, program_word, declare_top_level, parsed, {.width = options.width});
 }
 

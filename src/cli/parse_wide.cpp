@@ -6,7 +6,7 @@
 
 #include "parse_words.hpp"
 #include "vesk/cli/parse.hpp"
-#include "wtf8.hpp"
+#include "vesk/cmdline/text/wtf8.hpp"
 
 namespace vesk::cli {
 namespace {

@@ -1,6 +1,6 @@
-#include "record_groups.hpp"
 #include "vesk/cli/commands.hpp"
 #include "vesk/cli/run.hpp"
+#include "vesk/records/record_set.hpp"
 
 namespace vesk::cli {
 
@@ -8,7 +8,7 @@ std::string to_text_form(const Cli& cli) {
   std::string out = "Cli { command: ";
   if (cli.command) {
     out += "Some(";
-    records::append_field_text(out, *cli.command);
+    records::detail::append_field_text(out, *cli.command);
     out += ')';
   } else {
     out += "None";
@@ -20,17 +20,17 @@ std::string to_text_form(const Cli& cli) {
 // record_set.hpp writes any set; the explicit type argument calls its template rather than
 // these overloads again.
 std::string to_text_form(const Commands& commands) {
-  return to_text_form<Commands>(commands);
+  return records::to_text_form(commands);
 }
 
 std::string to_text_form(const LiveCommands& commands) {
-  return to_text_form<LiveCommands>(commands);
+  return records::to_text_form(commands);
 }
 
 int present(const Cli& cli) {
   std::string text;
   if (cli.command) {
-    records::append_field_text(text, *cli.command);
+    records::detail::append_field_text(text, *cli.command);
   }
   text += '\n';
   return cmdline::write_output(program_word, stdout, text);

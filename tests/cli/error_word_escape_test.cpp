@@ -5,8 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/text_form_escape.hpp"
+#include "records/text_form_escape.hpp"
 #include "vesk/cli/parse.hpp"
+
+namespace vesk::cli {
+using records::append_quoted_text;
+}  // namespace vesk::cli
 
 // A word quoted in an error message must not hide what the record text form would show: every
 // character the text form escapes is escaped in the message too, so an invisible or reordering

@@ -10,7 +10,7 @@
 #include "command_line_variants.hpp"
 #include "parse_test_support.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
 
 namespace vesk::cli {
 namespace {

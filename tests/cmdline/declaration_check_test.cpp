@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "vesk/cmdline/declaration_check.hpp"
-#include "vesk/cmdline/declaration_rules.hpp"
-#include "vesk/cmdline/help.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cmdline/definition/declaration_check.hpp"
+#include "vesk/cmdline/definition/declaration_rules.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/match.hpp"
 
 namespace {
 

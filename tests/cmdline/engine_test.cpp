@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "golden.hpp"
-#include "vesk/cmdline/help.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/match.hpp"
 
 namespace cmdline = vesk::cmdline;
 

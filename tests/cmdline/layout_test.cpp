@@ -1,4 +1,4 @@
-#include "cmdline/layout.hpp"
+#include "cmdline/help/layout.hpp"
 
 #include <gtest/gtest.h>
 

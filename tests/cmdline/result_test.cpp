@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 namespace cmdline = vesk::cmdline;
 

@@ -1,4 +1,4 @@
-#include "vesk/cmdline/unicode.hpp"
+#include "vesk/cmdline/text/unicode.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 
 #include "command_line_variants.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/completion.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/reading/match.hpp"
 
 namespace vesk::cmdline {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "golden.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/completion.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
 
 namespace vesk::cmdline {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
 
 namespace {
 

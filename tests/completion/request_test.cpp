@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/completion_request.hpp"
+#include "cmdline/completion/request.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/completion.hpp"
+#include "vesk/cmdline/completion/completion.hpp"
 
 namespace vesk::cmdline::completion {
 namespace {

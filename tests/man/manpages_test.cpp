@@ -10,7 +10,7 @@
 #include "golden.hpp"
 #include "page_checks.hpp"
 #include "vesk/cli/grammar.hpp"
-#include "vesk/cmdline/manpage.hpp"
+#include "vesk/cmdline/manpages/manpage.hpp"
 
 namespace {
 

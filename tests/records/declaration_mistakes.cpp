@@ -4,11 +4,11 @@
 #include <string>
 #include <variant>
 
-#include "vesk/cli/record_set.hpp"
+#include "vesk/records/record_set.hpp"
 
 namespace {
 
-using namespace vesk::cli::declare;
+using namespace vesk::records::declare;
 using Text = std::string;
 using OptionalText = std::optional<std::string>;
 using TextList = std::vector<std::string>;
@@ -86,5 +86,5 @@ struct Set {
 }  // namespace
 
 void declare(vesk::cmdline::Command& root) {
-  vesk::cli::records::declare_set<Set>(root);
+  vesk::records::detail::declare_set<Set>(root);
 }

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "vesk/cli/parse_records.hpp"
+#include "vesk/records/parse_records.hpp"
 
 namespace {
 
-namespace cli = vesk::cli;
+namespace records = vesk::records;
 namespace cmdline = vesk::cmdline;
 
 // A duration such as `90s`, `5m` or `2h`, kept in seconds.
@@ -54,7 +54,7 @@ constexpr cmdline::ValueType duration_type{.name = "duration", .check = &check_d
 }  // namespace
 
 template <>
-struct vesk::cli::FieldTraits<Duration> {
+struct vesk::records::FieldTraits<Duration> {
   static constexpr const cmdline::ValueType& type = duration_type;
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
   static constexpr bool required = true;
@@ -76,8 +76,8 @@ struct vesk::cli::FieldTraits<Duration> {
 
 namespace {
 
-using namespace cli::declare;
-namespace declare = cli::declare;
+using namespace records::declare;
+namespace declare = records::declare;
 
 struct Timers {
   struct Start {
@@ -165,8 +165,8 @@ struct Top {
 };
 
 cmdline::Result<Top> parse(std::vector<std::string_view> words) {
-  return cli::parse_records<Top>({.word = "tool"},
-                                 cmdline::WordList(std::span<const std::string_view>(words)));
+  return records::parse_records<Top>({.word = "tool"},
+                                     cmdline::WordList(std::span<const std::string_view>(words)));
 }
 
 struct Case {
@@ -189,10 +189,10 @@ TEST(RecordGrammar, NewValueTypeAndNestedGroupsParsePrintAndGoBackToWords) {
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
     ASSERT_TRUE(parsed) << parsed.error().rendered();
-    EXPECT_EQ(cli::to_text_form(parsed.value()), c.text_form);
+    EXPECT_EQ(records::to_text_form(parsed.value()), c.text_form);
 
     std::vector<std::string> words{"tool"};
-    std::visit([&](const auto& record) { cli::records::append_record_words(words, record); },
+    std::visit([&](const auto& record) { records::detail::append_record_words(words, record); },
                parsed->value);
     const std::vector<std::string_view> views(words.begin(), words.end());
     const auto again = parse(views);
@@ -222,7 +222,7 @@ TEST(RecordGrammar, OwnFailureRendersAgainstTheSubcommandOfTheRecord) {
   const auto parsed = parse({"tool", "admin", "timers", "start", "tea", "0s"});
   ASSERT_TRUE(parsed) << parsed.error().rendered();
   cmdline::Failure failure(cmdline::ErrorKind::InvalidValue, "a timer needs at least 1s");
-  cli::render_failure(failure, {.word = "tool"}, *parsed);
+  records::render_failure(failure, {.word = "tool"}, *parsed);
   EXPECT_EQ(failure.rendered(),
             "error: a timer needs at least 1s\n\nUsage: tool admin timers start [OPTIONS] <NAME> "
             "<AFTER>\n\nFor more information, try '--help'.\n");

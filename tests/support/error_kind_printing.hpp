@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 namespace vesk::cmdline {
 

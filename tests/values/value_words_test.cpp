@@ -12,8 +12,8 @@
 
 #include "error_kind_printing.hpp"
 #include "vesk/cli/parse.hpp"
-#include "vesk/cmdline/definition.hpp"
-#include "vesk/cmdline/match.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/cmdline/reading/match.hpp"
 
 // What a value word becomes, judged once for every place that takes one: each table of words
 // below runs against every entry point of the engine and of the vesk grammar that reads such a

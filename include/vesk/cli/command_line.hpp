@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "vesk/cli/commands.hpp"
-#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 namespace vesk::cli {
 

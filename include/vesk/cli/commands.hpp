@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "vesk/cli/declaration.hpp"
+#include "vesk/records/declaration.hpp"
 
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
@@ -23,21 +23,22 @@ namespace vesk::cli {
 
 using OptionalText = std::optional<std::string>;
 using OptionalNumber = std::optional<std::uint64_t>;
+using TextList = records::TextList;
 
-namespace records {
+namespace detail {
 // True for each record of a variant and for the variant itself: what a set is made from.
 template <class Type, class Variant>
 inline constexpr bool makes_set = false;
 template <class Type, class... Records>
 inline constexpr bool makes_set<Type, std::variant<Records...>> =
     std::is_same_v<Type, std::variant<Records...>> || (std::is_same_v<Type, Records> || ...);
-}  // namespace records
+}  // namespace detail
 
 // A record of the set `Set`, or a variant of them: what a set is made from. Told by the type
 // alone, so that asking whether anything else (such as an optional set) makes a set does not
 // weigh it against every record.
 template <class Alternative, class Set>
-concept RecordOf = (records::makes_set<std::remove_cvref_t<Alternative>, typename Set::Variant>);
+concept RecordOf = (detail::makes_set<std::remove_cvref_t<Alternative>, typename Set::Variant>);
 
 struct LiveCommands {
   struct Start {
@@ -46,7 +47,7 @@ struct LiveCommands {
     bool operator==(const Start&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"start", "Start", "Start a live agent"}, positional<"id">(&Start::id),
                      option<"period">(&Start::period));
     }
@@ -58,7 +59,7 @@ struct LiveCommands {
     bool operator==(const Stop&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"stop", "Stop", "Stop a live agent or all live agents"},
                      positional<"id">(&Stop::id), option<"all">(&Stop::all));
     }
@@ -71,7 +72,7 @@ struct LiveCommands {
     bool operator==(const List&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"list", "List",
            "List live agents. Default: shows only online agents. Use --all to include offline, "
@@ -92,7 +93,7 @@ struct LiveCommands {
     bool operator==(const Commune&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"commune", "Commune", "Send a communal update (reads message body from stdin)"},
           positional<"self_id">(&Commune::self_id));
@@ -104,7 +105,7 @@ struct LiveCommands {
     bool operator==(const PulseWait&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"pulse-wait", "PulseWait", "Wait for a pulse"},
                      positional<"seconds">(&PulseWait::seconds));
     }
@@ -114,7 +115,7 @@ struct LiveCommands {
     bool operator==(const ListPsyches&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"list-psyches", "ListPsyches", "List psyche processes"});
     }
   };
@@ -125,7 +126,7 @@ struct LiveCommands {
     bool operator==(const ContextSave&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"context-save", "ContextSave", "Save context for a live agent"},
                      positional<"self_id">(&ContextSave::self_id),
                      positional<"summary">(&ContextSave::summary));
@@ -137,7 +138,7 @@ struct LiveCommands {
     bool operator==(const PsycheDownload&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"psyche-download", "PsycheDownload", "Download psyche state"},
                      positional<"self_id">(&PsycheDownload::self_id));
     }
@@ -148,7 +149,7 @@ struct LiveCommands {
     bool operator==(const ClearPsyche&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"clear-psyche", "ClearPsyche", "Clear psyche state"},
                      positional<"self_id">(&ClearPsyche::self_id));
     }
@@ -160,7 +161,7 @@ struct LiveCommands {
     bool operator==(const SuppressDrift&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"suppress-drift", "SuppressDrift",
            "Write a per-(self_id, project) drift suppression marker so future psyche-download "
@@ -176,7 +177,7 @@ struct LiveCommands {
     bool operator==(const Revive&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"revive", "Revive", "Revive a live agent"}, positional<"id">(&Revive::id),
                      option<"period">(&Revive::period));
     }
@@ -187,7 +188,7 @@ struct LiveCommands {
     bool operator==(const BootSpine&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"boot-spine", "BootSpine", "Start the Spine supervisor"},
                      positional<"id">(&BootSpine::id));
     }
@@ -200,7 +201,7 @@ struct LiveCommands {
     bool operator==(const Signoff&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"signoff", "Signoff", "Graceful signoff with INIT_SIGNOFF"},
           positional<"id">(&Signoff::id), positional<"has_psyche">(&Signoff::has_psyche),
@@ -216,7 +217,7 @@ struct LiveCommands {
     bool operator==(const AmendSignoff&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"amend-signoff", "AmendSignoff",
                       "Amend Psyche context after signoff with additional notes"},
                      positional<"self_id">(&AmendSignoff::self_id),
@@ -231,7 +232,7 @@ struct LiveCommands {
     bool operator==(const Fork&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"fork", "Fork",
            "Fork an existing live agent's psyche state to a new ID and start it. Copies {src}.md "
@@ -251,7 +252,7 @@ struct LiveCommands {
     bool operator==(const PickSpec&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"pick-spec", "PickSpec",
            "Build an AskUserQuestion-ready JSON spec for /tarq:live no-arg picker. Without "
@@ -297,7 +298,7 @@ struct Commands {
     bool operator==(const Setup&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"setup", "Setup", "Register a perch (listener inbox)"},
                      positional<"id">(&Setup::id),
                      positional<"mode">(&Setup::mode, {.default_value = "listen"}));
@@ -317,7 +318,7 @@ struct Commands {
     bool operator==(const Poll&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"poll", "Poll", "Poll for incoming messages"}, positional<"id">(&Poll::id),
           positional<"mode">(&Poll::mode, {.default_value = "listen"}),
@@ -348,7 +349,7 @@ struct Commands {
     bool operator==(const Send&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {.word = "send",
            .name = "Send",
@@ -368,7 +369,7 @@ struct Commands {
     bool operator==(const Ring&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "ring",
                       .name = "Ring",
                       .about = "Send a message and wait for reply (alias: ask)",
@@ -384,7 +385,7 @@ struct Commands {
     bool operator==(const List&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"list", "List",
            "List active perches. Default: shows only online perches. Use --all to include "
@@ -404,7 +405,7 @@ struct Commands {
     bool operator==(const Whoami&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"whoami", "Whoami", "Identify which active perch belongs to this session"});
     }
   };
@@ -415,7 +416,7 @@ struct Commands {
     bool operator==(const Stop&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"stop", "Stop", "Stop a perch or all perches"}, positional<"id">(&Stop::id),
                      option<"all">(&Stop::all));
     }
@@ -426,7 +427,7 @@ struct Commands {
     bool operator==(const CleanupSession&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"cleanup-session", "CleanupSession", "Clean up a session"},
                      positional<"session_id">(&CleanupSession::session_id));
     }
@@ -436,7 +437,7 @@ struct Commands {
     bool operator==(const QorSetup&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"qor-setup", "QorSetup", "Set up QOR workflow"});
     }
   };
@@ -446,7 +447,7 @@ struct Commands {
     bool operator==(const Reboot&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"reboot", "Reboot", "Reboot an agent"}, positional<"id">(&Reboot::id));
     }
   };
@@ -457,7 +458,7 @@ struct Commands {
     bool operator==(const Signoff&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "signoff",
                       .name = "Signoff",
                       .about = "Deprecated: use `live signoff` instead",
@@ -473,7 +474,7 @@ struct Commands {
     bool operator==(const Stash&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "stash",
                       .name = "Stash",
                       .about = "Deprecated: use signoff instead",
@@ -488,7 +489,7 @@ struct Commands {
     bool operator==(const Reply&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "reply",
                       .name = "Reply",
                       .about = "Deprecated: use `send --reply-to` instead",
@@ -501,7 +502,7 @@ struct Commands {
     bool operator==(const SessionResume&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"session-resume", "SessionResume", "Resume a session"});
     }
   };
@@ -510,7 +511,7 @@ struct Commands {
     bool operator==(const PluginSessionStart&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"plugin-session-start", "PluginSessionStart",
                       "Plugin SessionStart hook handler (env var injection + session-resume)"});
     }
@@ -521,9 +522,9 @@ struct Commands {
     bool operator==(const Live&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
-      return declare::command({"live", "Live", "Live agent subcommands"},
-                              subcommands<"command">(&Live::command));
+      using namespace records::declare;
+      return records::declare::command({"live", "Live", "Live agent subcommands"},
+                                       subcommands<"command">(&Live::command));
     }
   };
 
@@ -535,7 +536,7 @@ struct Commands {
     bool operator==(const NewAlarm&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {"new-alarm", "NewAlarm",
            "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
@@ -555,7 +556,7 @@ struct Commands {
     bool operator==(const VersionRemind&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {.word = "version-remind",
            .name = "VersionRemind",
@@ -577,7 +578,7 @@ struct Commands {
     bool operator==(const HookSubagentStart&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "hook-subagent-start",
                       .name = "HookSubagentStart",
                       .about = "Hidden: SubagentStart hook handler (reads stdin JSON)",
@@ -589,7 +590,7 @@ struct Commands {
     bool operator==(const HookSubagentStop&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "hook-subagent-stop",
                       .name = "HookSubagentStop",
                       .about = "Hidden: SubagentStop hook handler (reads stdin JSON)",
@@ -602,7 +603,7 @@ struct Commands {
     bool operator==(const ListWorking&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"list-working", "ListWorking", "List active working perches"},
                      positional<"self_id">(&ListWorking::self_id));
     }
@@ -616,7 +617,7 @@ struct Commands {
     bool operator==(const PsycheWrapper&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "_psyche-wrapper",
                       .name = "PsycheWrapper",
                       .about = "Hidden: Psyche wrapper loop (spawned by live start)",
@@ -634,7 +635,7 @@ struct Commands {
     bool operator==(const SpineWrapper&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "_spine-wrapper",
                       .name = "SpineWrapper",
                       .about = "Hidden: Spine wrapper loop (spawned by boot-spine)",
@@ -650,7 +651,7 @@ struct Commands {
     bool operator==(const TouchWrapper&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "_touch-wrapper",
                       .name = "TouchWrapper",
                       .about = "Hidden: Touch health-check loop (spawned by Spine wrapper)",
@@ -664,7 +665,7 @@ struct Commands {
     bool operator==(const HookCheck&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "hook-check",
                       .name = "HookCheck",
                       .about = "Hidden: PreToolUse hook handler (reads stdin JSON)",
@@ -676,7 +677,7 @@ struct Commands {
     bool operator==(const HookIdle&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "hook-idle",
                       .name = "HookIdle",
                       .about = "Hidden: Notification|idle_prompt hook handler (reads stdin JSON)",
@@ -688,7 +689,7 @@ struct Commands {
     bool operator==(const HookPrompt&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({.word = "hook-prompt",
                       .name = "HookPrompt",
                       .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)",
@@ -701,7 +702,7 @@ struct Commands {
     bool operator==(const Doctor&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command({"doctor", "Doctor", "Run diagnostic checks on vesk/tarq health"},
                      option<"fix">(&Doctor::fix, {.help = "Auto-fix issues (clean stale perches, "
                                                           "registry entries)"}));
@@ -717,7 +718,7 @@ struct Commands {
     bool operator==(const EchoCommune&) const = default;
     template <class = void>
     static constexpr auto declaration() {
-      using namespace declare;
+      using namespace records::declare;
       return command(
           {.word = "_echo-commune",
            .name = "EchoCommune",

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "vesk/cli/commands.hpp"
-#include "vesk/cli/program.hpp"
-#include "vesk/cmdline/definition.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/records/program.hpp"
 #include "vesk/version.hpp"
 
 namespace vesk::cli {
@@ -17,7 +17,7 @@ inline constexpr std::string_view program_version = version_text;
 
 inline constexpr cmdline::Group cli_groups[] = {{.name = "Cli"}};
 // The top level `vesk`: the program the grammar's records are the subcommands of.
-inline constexpr Program vesk_program{
+inline constexpr records::Program vesk_program{
     .word = program_word, .about = program_about, .version = program_version, .groups = cli_groups};
 
 // Gives the top-level command `vesk` its settings and all its subcommands.

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "vesk/cli/commands.hpp"
-#include "vesk/cmdline/failure.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 namespace vesk::cli {
 

@@ -1,117 +1,26 @@
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string_view>
-#include <type_traits>
-#include <variant>
-
+// The record layer is a library of its own, vesk::records (headers under vesk/records/). This
+// header and the names it keeps in vesk::cli serve programs written before the move, until the
+// next minor version; new code includes vesk/records/parse_records.hpp.
 #include "vesk/cli/program.hpp"
 #include "vesk/cli/record_set.hpp"
-#include "vesk/cmdline/definition.hpp"
-#include "vesk/cmdline/failure.hpp"
-#include "vesk/cmdline/failures.hpp"
-#include "vesk/cmdline/help.hpp"
-#include "vesk/cmdline/match.hpp"
-#include "vesk/cmdline/words.hpp"
+#include "vesk/records/parse_records.hpp"
 
-// Parsing a command line into a set of records of one's own: the records declare their
-// subcommands beside their fields (declaration.hpp), each field type has its traits
-// (field_traits.hpp), and these calls do the rest. `vesk::cli::parse_command_line` is built on
-// them. The result and its presentation are those of every parse: cmdline::Result, and
-// cmdline::run (program.hpp) to show it as a console program does.
 namespace vesk::cli {
 
-namespace records {
-
-// Declares a whole program: the top level with its settings and the subcommands of `Set`.
-// Given neither a subcommand nor an argument, the program answers with its help.
-template <CommandSet Set>
-void declare_program(cmdline::Command& root, const Program& program) {
-  root.groups(program.groups);
-  declare_set<Set>(root);
-  root.about(program.about).version(program.version).help_on_empty();
+template <records::CommandSet Set>
+[[deprecated("use vesk::records::parse_records")]] [[nodiscard]] cmdline::Result<Set> parse_records(
+    const records::Program& program, const cmdline::WordList& words,
+    const cmdline::RenderOptions& options = {}) {
+  return records::parse_records<Set>(program, words, options);
 }
 
-// Parses `words` (the program name first) into `out`, filled in place, against the definition
-// that `declare` gives the root named `program_word`, in an arena of `StorageBytes`; the
-// failure, rendered with `options`, when there is one. The definition lives on the stack for
-// the call alone. A library that declares its grammar once, in a function of its own, passes
-// that function and so compiles the declaration in that one place.
-template <std::size_t StorageBytes, CommandSet Set, class Declare>
-std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
-                                               const cmdline::WordList& words,
-                                               const cmdline::RenderOptions& options,
-                                               const FillContext& context, Set& out) {
-  cmdline::ArenaStorage<StorageBytes> storage;
-  cmdline::Definition definition(program_word, storage.bytes);
-  declare(definition.root());
-  auto matched = cmdline::match(definition.root(), words, definition.arena(), options);
-  if (!matched) {
-    return std::move(matched).error();
-  }
-  auto failure = fill_set(context, *matched.value(), out);
-  if (failure) {
-    // Shown against the top level, whatever level it arose at, the same for every failure of
-    // the records.
-    cmdline::render_failure(*failure, definition.root(), options);
-  }
-  return failure;
-}
-
-// As parse_declared, declaring `program` with the subcommands of `Set`.
-template <CommandSet Set>
-std::optional<cmdline::Failure> parse_into(const Program& program, const cmdline::WordList& words,
-                                           const cmdline::RenderOptions& options,
-                                           const FillContext& context, Set& out) {
-  return parse_declared<storage_bytes<Set>()>(
-      program.word, [&](cmdline::Command& root) { declare_program<Set>(root, program); }, words,
-      options, context, out);
-}
-
-// Renders `failure` against the subcommand that `parsed` is the record of, in the definition
-// that `declare` gives the root named `program_word` (see render_failure below).
-template <std::size_t StorageBytes, CommandSet Set, class Declare>
-void render_declared_failure(cmdline::Failure& failure, std::string_view program_word,
-                             Declare&& declare, const Set& parsed,
-                             const cmdline::RenderOptions& options) {
-  cmdline::ArenaStorage<StorageBytes> storage;
-  cmdline::Definition definition(program_word, storage.bytes);
-  declare(definition.root());
-  cmdline::render_failure(failure, *find_command(parsed, definition.root()), options);
-}
-
-}  // namespace records
-
-// Turns the words of a command line (the program name first) into the record of `Set` that they
-// name, or a failure with a kind and a rendered message, as `parse_command_line` does for vesk's
-// grammar. Builds its own definition on every call and keeps no state; never prints, throws
-// for bad input or ends the process. Running out of memory throws std::bad_alloc.
-template <CommandSet Set>
-[[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
-                                                 const cmdline::WordList& words,
-                                                 const cmdline::RenderOptions& options = {}) {
-  cmdline::Result<Set> result = Set{};
-  if (auto failure = records::parse_into(program, words, options, {}, result.value())) {
-    return std::move(*failure);
-  }
-  return result;
-}
-
-// Gives a failure of the program's own, found after a successful parse (a value out of the
-// range the program accepts, say), the rendering of a parse failure against the subcommand
-// that `parsed` is the record of: "error: " and the message, the tip if any, that subcommand's
-// usage line and the pointer to --help. The definition is not kept between calls, so it is
-// built again here; the subcommand is found in it by the command words of the records that
-// `parsed` holds, level by level (see AlternativeOperations::find_command), which name it
-// exactly since sibling words are unique. A failure already rendered is left as it is.
-template <CommandSet Set>
-void render_failure(cmdline::Failure& failure, const Program& program, const Set& parsed,
-                    const cmdline::RenderOptions& options = {}) {
-  records::render_declared_failure<records::storage_bytes<Set>()>(
-      failure, program.word,
-      [&](cmdline::Command& root) { records::declare_program<Set>(root, program); }, parsed,
-      options);
+template <records::CommandSet Set>
+[[deprecated("use vesk::records::render_failure")]] void render_failure(
+    cmdline::Failure& failure, const records::Program& program, const Set& parsed,
+    const cmdline::RenderOptions& options = {}) {
+  records::render_failure(failure, program, parsed, options);
 }
 
 }  // namespace vesk::cli

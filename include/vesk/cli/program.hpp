@@ -1,22 +1,10 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
-#include "vesk/cmdline/definition.hpp"
+// The record layer is a library of its own, vesk::records (headers under vesk/records/). This
+// header and the names it keeps in vesk::cli serve programs written before the move, until the
+// next minor version; new code includes vesk/records/program.hpp.
+#include "vesk/records/program.hpp"
 
 namespace vesk::cli {
-
-// The top level of a program whose subcommands are the records of a set (see
-// parse_records.hpp). The texts are not copied: they must outlive the parse (literals do).
-struct Program {
-  // The program's name, shown in usage lines and help.
-  std::string_view word;
-  std::string_view about = {};
-  // Given, the program answers -V/--version with it.
-  std::string_view version = {};
-  // Groups of the top level's arguments, named in nothing a user sees.
-  std::span<const cmdline::Group> groups = {};
-};
-
+using Program [[deprecated("use vesk::records::Program")]] = records::Program;
 }  // namespace vesk::cli

@@ -5,8 +5,8 @@
 #include "vesk/cli/commands.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cli/parse.hpp"
-#include "vesk/cmdline/failure.hpp"
-#include "vesk/cmdline/program.hpp"
+#include "vesk/cmdline/console/console.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
 
 // A program on vesk's grammar in one call: parse the process's arguments and present the
 // outcome exactly as the `vesk` executable does (which is this call and `present`).

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "vesk/export.hpp"
+
+#include <cstddef>
+#include <cstdio>
+#include <new>
+#include <string_view>
+
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/help/help.hpp"
+
+// How a console program presents the outcome of a parse, written once: help and version on
+// standard output, errors on standard error, each fitted to the terminal that shows it, output
+// that could not be written reported with status 1, memory running out with status 3. Nothing
+// here reads an environment variable (the width comes from the terminal alone) or changes how
+// the process treats SIGPIPE: a closed pipe ends the program as it ends any filter.
+namespace vesk::cmdline {
+
+// The columns of the terminal that shows `stream`, or 0 when it is a pipe, a file or a terminal
+// that reports no width.
+VESK_API std::size_t terminal_width(std::FILE* stream);
+
+// The options to render a failure with for the stream it goes to: standard output for an answer
+// (`Failure::is_answer`), standard error otherwise.
+VESK_API RenderOptions render_options_for(const Failure& failure);
+
+// Writes `text` to `stream` and flushes it; on Windows a console gets it through the wide API,
+// so that UTF-8 shows as such whatever the console's code page. Returns exit_status::success,
+// or, when the text could not be written whole, exit_status::output_lost after saying why on
+// standard error as "<program>: the output could not be written: <reason>".
+VESK_API int write_output(std::string_view program, std::FILE* stream, std::string_view text);
+
+// Writes a failure where it belongs (see render_options_for) and returns the exit status that
+// goes with it: 0 for an answer, 2 for an error, 1 when an answer could not be written.
+VESK_API int present_failure(std::string_view program, const Failure& failure);
+
+// Says "<program>: out of memory" on standard error without needing memory, and returns
+// exit_status::out_of_memory.
+VESK_API int report_out_of_memory(std::string_view program);
+
+#ifdef _WIN32
+// Puts standard output and error in binary mode, so that "\n" is written as it is and piped
+// output is byte for byte what other systems write.
+VESK_API void use_binary_output();
+#endif
+
+// Runs a whole parse the way a console program presents it and returns the exit status.
+//
+// `parse(const RenderOptions&)` returns a Result<T>. It is called once with no width; when it
+// fails and the failure goes to a terminal that reports a width, it is called again for that
+// width, so that help and errors are fitted to the terminal (a parse keeps no state, so both
+// calls give the same outcome). A value goes to `on_value(T&)`, which does the program's work
+// and returns its exit status; a failure is presented by present_failure. std::bad_alloc, from
+// the parse or from `on_value`, is reported by report_out_of_memory; any other exception passes.
+template <class Parse, class OnValue>
+int run(std::string_view program, Parse&& parse, OnValue&& on_value) {
+  try {
+    auto result = parse(RenderOptions{});
+    if (result) {
+      return on_value(*result);
+    }
+    if (const RenderOptions fitted = render_options_for(result.error()); fitted.width != 0) {
+      result = parse(fitted);
+      if (result) {
+        return on_value(*result);
+      }
+    }
+    return present_failure(program, result.error());
+  } catch (const std::bad_alloc&) {
+    return report_out_of_memory(program);
+  }
+}
+
+}  // namespace vesk::cmdline

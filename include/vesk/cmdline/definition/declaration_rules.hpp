@@ -1,0 +1,253 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "vesk/cmdline/definition/builtin_words.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+
+// The rules a definition must keep for a match to behave as declared, written once as constant
+// expressions: grammars declared at compile time check them where they are written
+// (static_assert), definitions made at run time through check_declarations.
+namespace vesk::cmdline::rules {
+
+enum class Rule : std::uint8_t {
+  // Arguments of one command.
+  shared_id,
+  shared_long_name,
+  shared_short_name,
+  built_in_name,
+  short_name_dash,
+  long_name_malformed,
+  flag_takes_value,
+  flag_has_default,
+  default_refused,
+  conflict_names_no_argument,
+  conflicts_with_itself,
+  required_after_optional,
+  positional_after_list,
+  absent_positional_not_last,
+  help_not_printable,
+  // Groups of one command.
+  member_names_no_argument,
+  member_listed_twice,
+  required_group_empty,
+  // Subcommand words of one command, the command's own word and its about.
+  word_is_help,
+  shared_word,
+  word_not_printable,
+  about_not_printable,
+};
+
+// A broken rule and what it concerns: an argument's id, a group's name or a word, and the second
+// name where the rule is about two (a conflict, a group member).
+struct Broken {
+  Rule rule;
+  std::string_view name;
+  std::string_view other = {};
+};
+
+// Whether `text` holds a control character (a line break, a tab, an escape), which help would
+// print raw and a completion script could take for shell syntax.
+constexpr bool has_control_character(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace detail {
+
+constexpr bool contains(std::span<const std::string_view> words, std::string_view word) {
+  for (const std::string_view each : words) {
+    if (each == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr bool names_an_argument(std::span<const Arg> args, std::string_view id) {
+  for (const Arg& arg : args) {
+    if (arg.id == id) {
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::optional<Broken> names_of(const Arg& arg, std::span<const Arg> earlier,
+                                         bool has_version) {
+  for (const Arg& other : earlier) {
+    if (other.id == arg.id) {
+      return Broken{Rule::shared_id, arg.id};
+    }
+    if (!arg.long_name.empty() && other.long_name == arg.long_name) {
+      return Broken{Rule::shared_long_name, arg.id, arg.long_name};
+    }
+    if (arg.short_name != 0 && other.short_name == arg.short_name) {
+      return Broken{Rule::shared_short_name, arg.id, std::string_view(&arg.short_name, 1)};
+    }
+  }
+  const bool version_name = arg.long_name == builtin_words::version_long ||
+                            arg.short_name == builtin_words::version_short;
+  if (arg.long_name == builtin_words::help_long || arg.short_name == builtin_words::help_short ||
+      (has_version && version_name)) {
+    return Broken{Rule::built_in_name, arg.id};
+  }
+  if (arg.short_name == '-') {
+    return Broken{Rule::short_name_dash, arg.id};
+  }
+  if (arg.long_name.starts_with('-') || arg.long_name.find('=') != std::string_view::npos) {
+    return Broken{Rule::long_name_malformed, arg.id, arg.long_name};
+  }
+  return std::nullopt;
+}
+
+// Whether `type` is the flag type. A constant evaluation compares the description rather than
+// the address: a compiler may refuse to compare the addresses of two objects there (g++ does
+// under AddressSanitizer).
+constexpr bool is_flag_type(const ValueType* type) {
+  if (std::is_constant_evaluated()) {
+    return type->name == types::flag.name && type->check == types::flag.check;
+  }
+  return type == &types::flag;
+}
+
+constexpr std::optional<Broken> value_of(const Arg& arg) {
+  // A flag is its kind; the flag type is what its value is read as, and nothing else uses it.
+  if ((arg.kind == ArgKind::Flag) != is_flag_type(arg.type)) {
+    return Broken{Rule::flag_takes_value, arg.id};
+  }
+  if (arg.kind == ArgKind::Flag && arg.has_default) {
+    return Broken{Rule::flag_has_default, arg.id};
+  }
+  // A type's check is ordinary code, which constant evaluation cannot call: grammars checked at
+  // compile time have their defaults checked when their definition is checked at run time.
+  if (!std::is_constant_evaluated() && arg.has_default && arg.type->check != nullptr) {
+    std::uint64_t converted = 0;
+    if (arg.type->check(arg.default_text, converted)) {
+      return Broken{Rule::default_refused, arg.id, arg.default_text};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
+// The first rule that the argument at `index` of `args` breaks: on its names (against the
+// arguments before it and the built-in options, `--version`/`-V` only where `has_version`), its
+// value, its conflicts, its place among the positionals and its help.
+constexpr std::optional<Broken> check_argument(std::span<const Arg> args, std::size_t index,
+                                               bool has_version) {
+  const Arg& arg = args[index];
+  if (auto broken = detail::names_of(arg, args.first(index), has_version)) {
+    return broken;
+  }
+  if (auto broken = detail::value_of(arg)) {
+    return broken;
+  }
+  for (const std::string_view other : arg.conflicts) {
+    if (other == arg.id) {
+      return Broken{Rule::conflicts_with_itself, arg.id};
+    }
+    if (!detail::names_an_argument(args, other)) {
+      return Broken{Rule::conflict_names_no_argument, arg.id, other};
+    }
+  }
+  if (has_control_character(arg.help)) {
+    return Broken{Rule::help_not_printable, arg.id};
+  }
+  if (!arg.is_positional()) {
+    return std::nullopt;
+  }
+  // A command line cannot skip a positional: the word meant for a later one would fill it. So
+  // only the last positional may be left out.
+  for (const Arg& earlier : args.first(index)) {
+    if (!earlier.is_positional()) {
+      continue;
+    }
+    if (earlier.kind == ArgKind::TrailingList) {
+      return Broken{Rule::positional_after_list, arg.id};
+    }
+    const bool may_be_absent = !earlier.required || earlier.has_default;
+    if (may_be_absent && arg.required) {
+      return Broken{Rule::required_after_optional, arg.id};
+    }
+    if (may_be_absent) {
+      return Broken{Rule::absent_positional_not_last, earlier.id};
+    }
+  }
+  return std::nullopt;
+}
+
+// The first rule that `groups` break over `args`: every member names an argument and is listed
+// once, and a required group has a member.
+constexpr std::optional<Broken> check_groups(std::span<const Arg> args,
+                                             std::span<const Group> groups) {
+  for (const Group& group : groups) {
+    if (group.required && group.members.empty()) {
+      return Broken{Rule::required_group_empty, group.name};
+    }
+    for (std::size_t i = 0; i < group.members.size(); ++i) {
+      const std::string_view member = group.members[i];
+      if (!detail::names_an_argument(args, member)) {
+        return Broken{Rule::member_names_no_argument, group.name, member};
+      }
+      if (detail::contains(group.members.first(i), member)) {
+        return Broken{Rule::member_listed_twice, group.name, member};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The first rule broken by the arguments and groups of one command.
+constexpr std::optional<Broken> check_command(std::span<const Arg> args,
+                                              std::span<const Group> groups, bool has_version) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (auto broken = check_argument(args, i, has_version)) {
+      return broken;
+    }
+  }
+  return check_groups(args, groups);
+}
+
+// The first rule broken by the words that select the subcommands of one command, each word and
+// alias once: all different, none the built-in `help`, none with a control character.
+constexpr std::optional<Broken> check_subcommand_words(std::span<const std::string_view> words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word == builtin_words::help_command) {
+      return Broken{Rule::word_is_help, word};
+    }
+    if (has_control_character(word)) {
+      return Broken{Rule::word_not_printable, word};
+    }
+    if (detail::contains(words.first(i), word)) {
+      return Broken{Rule::shared_word, word};
+    }
+  }
+  return std::nullopt;
+}
+
+// The first rule broken by a command's own texts: its word (the program's, for the root) and its
+// about.
+constexpr std::optional<Broken> check_texts(std::string_view word, std::string_view about) {
+  if (has_control_character(word)) {
+    return Broken{Rule::word_not_printable, word};
+  }
+  if (has_control_character(about)) {
+    return Broken{Rule::about_not_printable, word};
+  }
+  return std::nullopt;
+}
+
+}  // namespace vesk::cmdline::rules

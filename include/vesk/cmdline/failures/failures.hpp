@@ -1,0 +1,81 @@
+#pragma once
+
+#include "vesk/export.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/help/help.hpp"
+
+// Every failure the engine or a grammar's extraction reports, one named constructor each: all
+// the wording a user reads when a command line is refused lives in failures.cpp. Words the user
+// typed are quoted with what could drive a terminal escaped.
+namespace vesk::cmdline::failures {
+
+// --- the matcher's
+
+// `similar`: a visible subcommand the word is probably a typo of, or empty.
+VESK_API Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
+// A subcommand word that is the name of an option of the command, `option` with its dashes.
+VESK_API Failure option_name_as_subcommand(std::string_view word, std::string_view option);
+VESK_API Failure unexpected_argument(std::string_view word);
+// `shown`: the option as typed, cut before any `=value`. `similar`: the option, with its dashes,
+// that the word is probably a typo of, or empty. `open_positional`: the positional that could
+// still take the word, or null; `refusal`: why its type refuses the word, if it does.
+VESK_API Failure unknown_option(std::string_view word, std::string_view shown,
+                                std::string_view similar, const Arg* open_positional,
+                                const std::optional<Rejection>& refusal);
+// An option of `owner`, a subcommand named later on the line, given before it. `shown`: the
+// option as typed, cut before any `=value`.
+VESK_API Failure option_before_its_subcommand(std::string_view shown, const Command& owner);
+VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view flag);
+// `option_word`: the option as typed; `next`: the word after it, which looks like an option;
+// `refusal`: why the option's type refuses that word, if it does.
+VESK_API Failure missing_value(const Arg& arg, std::string_view option_word,
+                               std::optional<std::string_view> next,
+                               const std::optional<Rejection>& refusal);
+VESK_API Failure repeated_argument(const Arg& arg);
+// `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
+VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
+                               bool from_utf16);
+VESK_API Failure missing_required_arguments(std::span<const Arg* const> missing);
+VESK_API Failure conflict(const Arg& later, const Arg& earlier);
+VESK_API Failure one_of_required(std::span<const Arg* const> members);
+VESK_API Failure subcommand_required();
+
+// --- answers
+
+VESK_API Failure help(const Command& command, const RenderOptions& options);
+VESK_API Failure help_of_help(const Command& owner, const RenderOptions& options);
+VESK_API Failure help_on_missing_input(const Command& command, const RenderOptions& options);
+VESK_API Failure version(const Command& command);
+
+// --- extraction of records from a match
+
+// A field that must hold a value found none under its id.
+VESK_API Failure missing_field(std::string_view id);
+// The matched command word names none of the records of its level.
+VESK_API Failure unrecognized_command_word(std::string_view word);
+// A path value that names no path on this system, which takes paths as Unicode text.
+VESK_API Failure path_not_unicode(std::string_view id);
+
+// --- records back to words
+
+// A word holds a NUL byte, where a process would receive it cut short.
+VESK_API Failure word_with_nul(std::string_view word);
+
+}  // namespace vesk::cmdline::failures
+
+namespace vesk::cmdline {
+
+// Gives an error its standard rendering for `command`: "error: " and the message, the tip if
+// any, the usage line and a pointer to --help. Kind and message stay unchanged. A failure is
+// rendered once: help and version answers, and failures already rendered, are left as they are.
+VESK_API void render_failure(Failure& failure, const Command& command,
+                             const RenderOptions& options = {});
+
+}  // namespace vesk::cmdline

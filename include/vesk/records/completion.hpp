@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/records/parse_records.hpp"
+
+// Shell completion for a grammar of records of one's own, from the same definition its parse
+// matches: the scripts a build generates, and the answer of the companion program they ask (see
+// cmdline::completion_script and cmdline::answer_completion_request for the forms).
+namespace vesk::records {
+
+// The completion script of `shell` for `program`, asking `companion`.
+template <CommandSet Set>
+[[nodiscard]] std::string completion_script(const Program& program, cmdline::Shell shell,
+                                            const cmdline::Companion& companion) {
+  cmdline::Definition definition(program.word);
+  declare_program<Set>(definition.root(), program);
+  return cmdline::completion_script(definition.root(), shell, companion);
+}
+
+// The whole work of the companion program: its `arguments` (without its own name) answered, or
+// nothing when they are not one of the request forms.
+template <CommandSet Set>
+[[nodiscard]] std::optional<std::string> answer_completion_request(
+    const Program& program, std::span<const std::string_view> arguments) {
+  cmdline::Definition definition(program.word);
+  declare_program<Set>(definition.root(), program);
+  return cmdline::answer_completion_request(definition.root(), arguments);
+}
+
+}  // namespace vesk::records

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "vesk/records/field_traits.hpp"
+
+// The vocabulary in which each subcommand declares itself next to its record: the record's
+// fields name the arguments that fill them, so record, declaration, extraction and text form
+// all come from the same few lines and cannot drift apart.
+namespace vesk::records::declare {
+
+// A field name usable as a template argument, so that its spellings on the command line can
+// be derived at compile time and stay views of static storage.
+template <std::size_t Size>
+struct FieldName {
+  char text[Size]{};
+  constexpr FieldName() = default;
+  constexpr FieldName(const char (&name)[Size]) {  // NOLINT: implicit on purpose
+    for (std::size_t i = 0; i < Size; ++i) {
+      text[i] = name[i];
+    }
+  }
+  constexpr std::string_view view() const { return {text, Size - 1}; }
+};
+
+template <FieldName Name>
+struct Spellings {
+  static constexpr auto transform(char (*change)(char)) {
+    std::array<char, sizeof Name.text> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = change(Name.text[i]);
+    }
+    return out;
+  }
+  static constexpr auto upper =
+      transform([](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  static constexpr auto hyphenated = transform([](char c) { return c == '_' ? '-' : c; });
+  // `reply_to` is written `REPLY_TO` as a placeholder and `--reply-to` as an option.
+  static constexpr std::string_view placeholder{upper.data(), upper.size() - 1};
+  static constexpr std::string_view long_name{hyphenated.data(), hyphenated.size() - 1};
+};
+
+enum class Form : std::uint8_t { Positional, Option, Subcommands };
+
+// The parts of a field's declaration that only some fields have.
+struct Details {
+  std::string_view help{};
+  std::string_view default_value{};
+  std::string_view conflicts_with{};
+  char short_name = 0;
+};
+
+template <class Record, class Value>
+struct Field {
+  using ValueType = Value;
+  Value Record::*member;
+  std::string_view id;
+  std::string_view long_name;
+  std::string_view placeholder;
+  Form form;
+  Details details;
+};
+
+// The argument fills the field in its place among the positional words. The field's type needs
+// its FieldTraits (see field_traits.hpp).
+template <FieldName Name, class Record, ArgumentField Value>
+constexpr Field<Record, Value> positional(Value Record::*member, Details details = {}) {
+  return {member, Name.view(), {}, Spellings<Name>::placeholder, Form::Positional, details};
+}
+
+// The argument is an option (or a flag, for a `bool` field) named after the field. The field's
+// type needs its FieldTraits (see field_traits.hpp).
+template <FieldName Name, class Record, ArgumentField Value>
+constexpr Field<Record, Value> option(Value Record::*member, Details details = {}) {
+  return {member,
+          Name.view(),
+          Spellings<Name>::long_name,
+          std::is_same_v<Value, bool> ? std::string_view{} : Spellings<Name>::placeholder,
+          Form::Option,
+          details};
+}
+
+// The field holds the record of a nested subcommand (a set of commands of its own).
+template <FieldName Name, class Record, class Value>
+constexpr Field<Record, Value> subcommands(Value Record::*member) {
+  return {member, Name.view(), {}, {}, Form::Subcommands, {}};
+}
+
+struct CommandInfo {
+  std::string_view word{};
+  std::string_view name{};  // the record's name in the text form
+  std::string_view about{};
+  bool hidden = false;
+  std::string_view alias{};  // always hidden
+};
+
+// One field of a declaration, at its place among the others.
+template <std::size_t Index, class Field>
+struct FieldSlot {
+  Field field;
+};
+
+template <class Indices, class... Fields>
+struct FieldListOf;
+
+// The fields of a declaration, as one flat aggregate: a std::tuple of them costs many times more
+// to compile, in every file that uses a record's declaration.
+template <std::size_t... Index, class... Fields>
+struct FieldListOf<std::index_sequence<Index...>, Fields...> : FieldSlot<Index, Fields>... {
+  static constexpr std::size_t size = sizeof...(Fields);
+
+  template <class Visit>
+  constexpr bool each(Visit& visit) const {
+    return (visit(static_cast<const FieldSlot<Index, Fields>&>(*this).field) && ...);
+  }
+};
+
+template <class... Fields>
+using FieldList = FieldListOf<std::index_sequence_for<Fields...>, Fields...>;
+
+template <class... Fields>
+struct Command {
+  CommandInfo info;
+  FieldList<Fields...> fields;
+};
+
+template <class... Fields>
+constexpr Command<Fields...> command(CommandInfo info, Fields... fields) {
+  return {info, {{fields}...}};
+}
+
+// Calls `visit` with each field of a declaration, in declaration order, until it returns false.
+template <class Declaration, class Visit>
+constexpr bool each_field(const Declaration& declaration, Visit&& visit) {
+  return declaration.fields.each(visit);
+}
+
+// Calls `visit` with a std::type_identity of each alternative of a variant, in order, until it
+// returns false.
+template <class Variant>
+struct Alternatives;
+
+template <class... Records>
+struct Alternatives<std::variant<Records...>> {
+  template <class Visit>
+  static constexpr bool each(Visit&& visit) {
+    return (visit(std::type_identity<Records>{}) && ...);
+  }
+};
+
+}  // namespace vesk::records::declare

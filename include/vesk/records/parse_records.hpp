@@ -1,0 +1,131 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/match.hpp"
+#include "vesk/cmdline/reading/wide_words.hpp"
+#include "vesk/cmdline/reading/words.hpp"
+#include "vesk/records/program.hpp"
+#include "vesk/records/record_set.hpp"
+
+// Parsing a command line into a set of records of one's own: the records declare their
+// subcommands beside their fields (declaration.hpp), each field type has its traits
+// (field_traits.hpp), and these calls do the rest. The result is the engine's cmdline::Result;
+// run.hpp presents it as a console program does, completion.hpp and manpages.hpp make the
+// completion and manual pages of the same grammar.
+namespace vesk::records {
+
+// Declares a whole program on `root`: the top level with its settings and the subcommands of
+// `Set`. Given neither a subcommand nor an argument, the program answers with its help. The
+// calls of this layer build their definition with it; a program that works on the engine's
+// definition itself (its own completion or pages, say) does the same.
+template <CommandSet Set>
+void declare_program(cmdline::Command& root, const Program& program) {
+  root.groups(program.groups);
+  detail::declare_set<Set>(root);
+  root.about(program.about).version(program.version).help_on_empty();
+}
+
+namespace detail {
+
+// Parses `words` (the program name first) into `out`, filled in place, against the definition
+// that `declare` gives the root named `program_word`, in an arena of `StorageBytes`; the
+// failure, rendered with `options`, when there is one. The definition lives on the stack for
+// the call alone. A library that declares its grammar once, in a function of its own, passes
+// that function and so compiles the declaration in that one place.
+template <std::size_t StorageBytes, CommandSet Set, class Declare>
+std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
+                                               const cmdline::WordList& words,
+                                               const cmdline::RenderOptions& options,
+                                               const FillContext& context, Set& out) {
+  cmdline::ArenaStorage<StorageBytes> storage;
+  cmdline::Definition definition(program_word, storage.bytes);
+  declare(definition.root());
+  auto matched = cmdline::match(definition.root(), words, definition.arena(), options);
+  if (!matched) {
+    return std::move(matched).error();
+  }
+  auto failure = fill_set(context, *matched.value(), out);
+  if (failure) {
+    // Shown against the top level, whatever level it arose at, the same for every failure of
+    // the records.
+    cmdline::render_failure(*failure, definition.root(), options);
+  }
+  return failure;
+}
+
+// As parse_declared, declaring `program` with the subcommands of `Set`, into a new `Set`.
+template <CommandSet Set>
+cmdline::Result<Set> parse_program(const Program& program, const cmdline::WordList& words,
+                                   const cmdline::RenderOptions& options,
+                                   const FillContext& context) {
+  cmdline::Result<Set> result = Set{};
+  if (auto failure = parse_declared<storage_bytes<Set>()>(
+          program.word, [&](cmdline::Command& root) { declare_program<Set>(root, program); }, words,
+          options, context, result.value())) {
+    return std::move(*failure);
+  }
+  return result;
+}
+
+// Renders `failure` against the subcommand that `parsed` is the record of, in the definition
+// that `declare` gives the root named `program_word` (see render_failure below).
+template <std::size_t StorageBytes, CommandSet Set, class Declare>
+void render_declared_failure(cmdline::Failure& failure, std::string_view program_word,
+                             Declare&& declare, const Set& parsed,
+                             const cmdline::RenderOptions& options) {
+  cmdline::ArenaStorage<StorageBytes> storage;
+  cmdline::Definition definition(program_word, storage.bytes);
+  declare(definition.root());
+  cmdline::render_failure(failure, *find_command(parsed, definition.root()), options);
+}
+
+}  // namespace detail
+
+// Turns the words of a command line (the program name first) into the record of `Set` that they
+// name, or a failure with a kind and a rendered message. Builds its own definition on every call
+// and keeps no state; never prints, throws for bad input or ends the process. Running out of
+// memory throws std::bad_alloc.
+template <CommandSet Set>
+[[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
+                                                 const cmdline::WordList& words,
+                                                 const cmdline::RenderOptions& options = {}) {
+  return detail::parse_program<Set>(program, words, options, {});
+}
+
+#ifdef _WIN32
+// The same for the words as Windows gives them to `wmain`, in UTF-16: texts become UTF-8 (a
+// word with an unpaired surrogate fails as a text value), and a path keeps exactly the units of
+// its word (see cmdline::WideWords).
+template <CommandSet Set>
+[[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
+                                                 const cmdline::WideWords& words,
+                                                 const cmdline::RenderOptions& options = {}) {
+  return detail::parse_program<Set>(program, words.words(), options, FillContext::of(words));
+}
+#endif
+
+// Gives a failure of the program's own, found after a successful parse (a value out of the
+// range the program accepts, say), the rendering of a parse failure against the subcommand
+// that `parsed` is the record of: "error: " and the message, the tip if any, that subcommand's
+// usage line and the pointer to --help. The definition is not kept between calls, so it is
+// built again here; the subcommand is found in it by the command words of the records that
+// `parsed` holds, level by level, which name it exactly since sibling words are unique. A
+// failure already rendered is left as it is.
+template <CommandSet Set>
+void render_failure(cmdline::Failure& failure, const Program& program, const Set& parsed,
+                    const cmdline::RenderOptions& options = {}) {
+  detail::render_declared_failure<detail::storage_bytes<Set>()>(
+      failure, program.word, [&](cmdline::Command& root) { declare_program<Set>(root, program); },
+      parsed, options);
+}
+
+}  // namespace vesk::records

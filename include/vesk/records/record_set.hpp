@@ -1,0 +1,535 @@
+#pragma once
+
+#include "vesk/export.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
+#include "vesk/cmdline/reading/match.hpp"
+#include "vesk/records/declaration.hpp"
+#include "vesk/records/declaration_rules.hpp"
+#include "vesk/records/field_traits.hpp"
+
+// Everything a grammar of records does, written once for any record and any set of records
+// (a level of subcommands, wherever it stands): declaring it on the engine, filling it from a
+// match, writing its text form and turning it back into words. A record only declares itself
+// (see declaration.hpp) and each field type has its traits (see field_traits.hpp).
+namespace vesk::records::detail {
+
+template <class Field>
+using FieldValue = typename std::remove_cvref_t<Field>::ValueType;
+
+template <class Field>
+constexpr bool is_argument = !CommandSet<FieldValue<Field>>;
+
+// --- declaration
+
+template <class Record, class Value>
+constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field) {
+  using Traits = FieldTraits<Value>;
+  const declare::Details& details = field.details;
+  const bool has_default = !details.default_value.empty();
+  return {
+      .id = field.id,
+      .value_name = Traits::kind == cmdline::ArgKind::Flag ? std::string_view{} : field.placeholder,
+      .long_name = field.long_name,
+      .help = details.help,
+      .default_text = details.default_value,
+      .conflicts = details.conflicts_with.empty()
+                       ? std::span<const std::string_view>()
+                       : std::span<const std::string_view>(&details.conflicts_with, 1),
+      .short_name = details.short_name,
+      .has_default = has_default,
+      .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
+      .type = &Traits::type,
+      .kind = Traits::kind};
+}
+
+// How many arguments a record declares; apart from DeclaredArguments, whose tables and rules a
+// count alone (sizing a parse's arena) does not need.
+template <class Record>
+inline constexpr std::size_t argument_count = [] {
+  std::size_t count = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    count += std::size_t{is_argument<decltype(field)>};
+    return true;
+  });
+  return count;
+}();
+
+// What a record declares, turned at compile time into the tables the engine takes, so that
+// each parse only attaches finished tables instead of assembling them.
+template <class Record>
+struct DeclaredArguments {
+  static constexpr auto declaration = Record::declaration();
+
+  static constexpr std::size_t count = argument_count<Record>;
+
+  template <class Item, class Make>
+  static constexpr std::array<Item, count> collect(Make make) {
+    std::array<Item, count> items{};
+    std::size_t next = 0;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<decltype(field)>) {
+        items[next++] = make(field);
+      }
+      return true;
+    });
+    return items;
+  }
+
+  static constexpr auto specs =
+      collect<cmdline::Arg>([](const auto& field) { return argument_spec(field); });
+  static constexpr auto ids = collect<std::string_view>([](const auto& field) { return field.id; });
+  // Named after the record, holding every argument, restricting nothing.
+  static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
+
+  static constexpr std::optional<cmdline::rules::Broken> broken =
+      declare::rules::check_record(declaration.info, specs, group);
+  static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
+  static constexpr bool rules_hold =
+      declare::rules::RecordRules<declare::rules::name_argument<broken_subject.size()>(
+                                      broken_subject),
+                                  !broken, declare::rules::rule_of(broken)>::hold;
+};
+
+// A record nested in its set, with default member initialisers, counts as complete only after
+// the set: the language then sees no default constructor, and the set cannot be made either.
+// Checked wherever a set is first used (declared, sized, filled), so that this message comes
+// before the compiler's own about the set's deleted constructor.
+template <class Record>
+struct Constructible {
+  static_assert(std::is_default_constructible_v<Record>,
+                "a record cannot be default-constructed: if it is nested in its set and has "
+                "default member initialisers, let a record without them come first in the "
+                "set, or define it outside the set");
+  static constexpr bool holds = true;
+};
+
+template <CommandSet Set>
+void declare_set(cmdline::Command& parent);
+
+// One subcommand as a parse declares it, prepared at compile time: declaring a whole grammar is
+// then one short loop over a table instead of code generated for every subcommand.
+struct DeclaredCommand {
+  std::string_view word;
+  std::string_view about;
+  std::string_view alias;
+  bool hidden = false;
+  // Declares the subcommands of a field that holds a set of them, if the record has one.
+  void (*declare_nested)(cmdline::Command&) = nullptr;
+  std::span<const cmdline::Group> groups;
+  std::span<const cmdline::Arg> args;
+};
+
+template <class Record>
+constexpr DeclaredCommand declared_command() {
+  using Arguments = DeclaredArguments<Record>;
+  static_assert(Arguments::rules_hold);
+  const declare::CommandInfo& info = Arguments::declaration.info;
+  DeclaredCommand declared{.word = info.word,
+                           .about = info.about,
+                           .alias = info.alias,
+                           .hidden = info.hidden,
+                           .groups = Arguments::count > 0
+                                         ? std::span<const cmdline::Group>(Arguments::group)
+                                         : std::span<const cmdline::Group>(),
+                           .args = Arguments::specs};
+  declare::each_field(Arguments::declaration, [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      declared.declare_nested = &declare_set<FieldValue<decltype(field)>>;
+    }
+    return true;
+  });
+  return declared;
+}
+
+template <class Variant>
+struct DeclaredCommands;
+
+template <class... Records>
+struct DeclaredCommands<std::variant<Records...>> {
+  static_assert((Constructible<Records>::holds && ...));
+  static_assert(declare::rules::siblings_hold<Records...>());
+  static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
+};
+
+// Appends one subcommand per record of `Set`, in order; a record holding a set of its own gets
+// its subcommands, must be given one, and shows its help when given nothing.
+template <CommandSet Set>
+void declare_set(cmdline::Command& parent) {
+  for (const DeclaredCommand& declared : DeclaredCommands<typename Set::Variant>::table) {
+    cmdline::Command& command = parent.subcommand(declared.word);
+    command.groups(declared.groups).args(declared.args);
+    if (declared.declare_nested != nullptr) {
+      declared.declare_nested(command);
+      command.subcommand_required().help_on_empty();
+    }
+    command.about(declared.about).hidden(declared.hidden);
+    if (!declared.alias.empty()) {
+      command.alias(declared.alias);
+    }
+  }
+}
+
+// --- storage: how much arena a parse of a set needs, so that it stays off the heap
+
+template <class Variant>
+struct SetSize;
+
+// `Measure` (commands, depth or most_arguments) of the set that a field of `Record` holds, or 0.
+template <class Record, class Measure>
+constexpr std::size_t of_nested_set(Measure measure) {
+  std::size_t value = 0;
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      value = measure(SetSize<typename FieldValue<decltype(field)>::Variant>{});
+    }
+    return true;
+  });
+  return value;
+}
+
+template <class... Records>
+struct SetSize<std::variant<Records...>> {
+  static_assert((Constructible<Records>::holds && ...));
+  static constexpr std::size_t commands =
+      ((1 + of_nested_set<Records>([](auto set) { return decltype(set)::commands; })) + ...);
+  static constexpr std::size_t aliases =
+      (std::size_t{!Records::declaration().info.alias.empty()} + ...);
+  static constexpr std::size_t depth =
+      1 + std::max({of_nested_set<Records>([](auto set) { return decltype(set)::depth; })...});
+  static constexpr std::size_t most_arguments =
+      std::max({argument_count<Records>...,
+                of_nested_set<Records>([](auto set) { return decltype(set)::most_arguments; })...});
+};
+
+// Arena bytes for the definition of `Set` under a root with `root_arguments`, and for one match
+// against it. Every object is counted with its worst alignment padding.
+template <CommandSet Set>
+constexpr std::size_t storage_bytes(std::size_t root_arguments = 0) {
+  using Size = SetSize<typename Set::Variant>;
+  constexpr std::size_t pad = alignof(std::max_align_t);
+  const std::size_t commands = Size::commands * (sizeof(cmdline::Command) + pad);
+  const std::size_t aliases = Size::aliases * (sizeof(cmdline::WordLink) + pad);
+  const std::size_t levels = Size::depth + 1;
+  const std::size_t most_arguments = std::max(Size::most_arguments, root_arguments);
+  const std::size_t matches =
+      levels * (sizeof(cmdline::Matches) + most_arguments * sizeof(cmdline::Slot) + 2 * pad);
+  return commands + aliases + matches;
+}
+
+// --- extraction
+
+template <CommandSet Set>
+bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
+              std::optional<cmdline::Failure>& failure);
+
+// Sets `failure` to the missing field's, in the library rather than in every field's filling.
+VESK_API void report_missing_field(std::optional<cmdline::Failure>& failure, std::string_view id);
+
+// Fills one field; false, with `failure` set, when it can't be filled. Failures are written
+// where the caller keeps them, so that a parse never moves one that did not happen.
+template <class Value>
+bool fill_field(const FillContext& context, cmdline::Matches& level, std::string_view id,
+                Value& out, std::optional<cmdline::Failure>& failure) {
+  if constexpr (CommandSet<Value>) {
+    return fill_set(context, level, out, failure);
+  } else {
+    using Traits = FieldTraits<Value>;
+    const bool found = Traits::take(context, level, id, out, failure);
+    if (failure) {
+      return false;
+    }
+    if (!found && Traits::required) {
+      report_missing_field(failure, id);
+      return false;
+    }
+    return true;
+  }
+}
+
+// Fills the fields in declaration order; the first that fails ends the record.
+template <class Record>
+bool fill_record(const FillContext& context, cmdline::Matches& level, Record& record,
+                 std::optional<cmdline::Failure>& failure) {
+  static constexpr auto declaration = Record::declaration();
+  return declare::each_field(declaration, [&](const auto& field) {
+    return fill_field(context, level, field.id, record.*field.member, failure);
+  });
+}
+
+template <CommandSet Set>
+bool names_record(std::string_view word) {
+  return !declare::Alternatives<typename Set::Variant>::each([&](auto alternative) {
+    using Record = typename decltype(alternative)::type;
+    return Record::declaration().info.word != word;
+  });
+}
+
+// What a set does with the record it holds, one function per alternative, reached through
+// SetOperations by the alternative's index instead of a visit: a library can then compile the
+// functions of each record where it chooses, by explicit instantiation of this template, so
+// that no single file compiles every record of a large set.
+template <CommandSet Set, std::size_t Index>
+struct AlternativeOperations {
+  using Record = std::variant_alternative_t<Index, typename Set::Variant>;
+
+  // Makes the set hold a record of this alternative and fills it from `level`.
+  static bool fill(const FillContext& context, cmdline::Matches& level, Set& out,
+                   std::optional<cmdline::Failure>& failure);
+  static void append_text(std::string& out, const Set& set);
+  static void append_words(std::vector<std::string>& out, const Set& set);
+  // The subcommand of `level` that the record stands for, or the one of its nested set's record.
+  static const cmdline::Command* find_command(const Set& set, const cmdline::Command& level);
+};
+
+template <class Indices, CommandSet Set>
+struct SetTables;
+
+template <std::size_t... Index, CommandSet Set>
+struct SetTables<std::index_sequence<Index...>, Set> {
+  static constexpr std::string_view words[] = {
+      std::variant_alternative_t<Index, typename Set::Variant>::declaration().info.word...};
+
+  // The index of the record whose command word is `word`, or the number of records. Each word
+  // is compared as the constant it is, which a compiler turns into a few comparisons of the
+  // length and the bytes.
+  static std::size_t index_of(std::string_view word) {
+    std::size_t found = sizeof...(Index);
+    static_cast<void>(((words[Index] == word ? (found = Index, false) : true) && ...));
+    return found;
+  }
+
+  static constexpr bool (*fill[])(const FillContext&, cmdline::Matches&, Set&,
+                                  std::optional<cmdline::Failure>&) = {
+      &AlternativeOperations<Set, Index>::fill...};
+  static constexpr void (*append_text[])(std::string&, const Set&) = {
+      &AlternativeOperations<Set, Index>::append_text...};
+  static constexpr void (*append_words[])(std::vector<std::string>&, const Set&) = {
+      &AlternativeOperations<Set, Index>::append_words...};
+  static constexpr const cmdline::Command* (*find_command[])(const Set&,
+                                                             const cmdline::Command&) = {
+      &AlternativeOperations<Set, Index>::find_command...};
+};
+
+template <CommandSet Set>
+using SetOperations =
+    SetTables<std::make_index_sequence<std::variant_size_v<typename Set::Variant>>, Set>;
+
+// The index of the record a set holds, for its tables. A set left without a record by an
+// exception has none, and is refused as a visit refuses it.
+template <CommandSet Set>
+std::size_t held_index(const Set& set) {
+  if (set.value.valueless_by_exception()) {
+    throw std::bad_variant_access();
+  }
+  return set.value.index();
+}
+
+// Fills `out` in place with the record of the matched subcommand: records are filled where
+// they will be returned instead of being moved up level by level.
+template <CommandSet Set>
+bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
+              std::optional<cmdline::Failure>& failure) {
+  cmdline::Matches* sub = level.take_subcommand();
+  if (sub == nullptr) {
+    failure = cmdline::failures::subcommand_required();
+    return false;
+  }
+  const std::string_view word = sub->command().word();
+  const std::size_t index = SetOperations<Set>::index_of(word);
+  if (index == std::size(SetOperations<Set>::words)) {
+    failure = cmdline::failures::unrecognized_command_word(word);
+    return false;
+  }
+  return SetOperations<Set>::fill[index](context, *sub, out, failure);
+}
+
+// The record of the subcommand matched at `level`, or why there is none.
+template <CommandSet Set>
+std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
+                                         Set& out) {
+  std::optional<cmdline::Failure> failure;
+  fill_set(context, level, out, failure);
+  return failure;
+}
+
+// --- text form
+
+// The text form's punctuation, written by the library once for every record instead of being
+// compiled into each record's own writer.
+class VESK_API RecordText {
+ public:
+  // Writes `name`, and opens the braces of a record with fields.
+  RecordText(std::string& out, std::string_view name, bool has_fields);
+  // Writes the field's `id: ` and returns where its value goes.
+  std::string& field(std::string_view id);
+  // Closes the braces, if any were opened.
+  void close();
+
+ private:
+  std::string& out_;
+  bool has_fields_;
+  bool first_ = true;
+};
+
+template <class Record>
+void append_record_text(std::string& out, const Record& record);
+
+template <class Value>
+void append_field_text(std::string& out, const Value& value) {
+  if constexpr (CommandSet<Value>) {
+    SetOperations<Value>::append_text[held_index(value)](out, value);
+  } else {
+    FieldTraits<Value>::append_text(out, value);
+  }
+}
+
+// `Name { field: value, ... }`, or the name alone for a record without fields.
+template <class Record>
+void append_record_text(std::string& out, const Record& record) {
+  static constexpr auto declaration = Record::declaration();
+  RecordText text(out, declaration.info.name, declaration.fields.size > 0);
+  declare::each_field(declaration, [&](const auto& field) {
+    append_field_text(text.field(field.id), record.*field.member);
+    return true;
+  });
+  text.close();
+}
+
+// --- back to words
+
+// The words of one record as they are gathered, field by field, and put in their order at the
+// end, by the library once for every record.
+class VESK_API RecordWords {
+ public:
+  // Writes the record's command word.
+  RecordWords(std::vector<std::string>& out, std::string_view command_word);
+  RecordWords(const RecordWords&) = delete;
+  RecordWords& operator=(const RecordWords&) = delete;
+  ~RecordWords();
+
+  void flag(std::string_view long_name);
+  // Where an option's values go, one word each, before `option` names them.
+  std::vector<std::string>& option_values() { return option_values_; }
+  void option(std::string_view long_name);
+  std::vector<std::string>& positionals() { return positionals_; }
+  std::vector<std::string>& nested() { return nested_; }
+  // Appends the positionals, after `--` when one of them begins with `-`, then the nested
+  // record's words.
+  void finish();
+
+ private:
+  std::vector<std::string>& out_;
+  std::vector<std::string> option_values_;
+  std::vector<std::string> positionals_;
+  std::vector<std::string> nested_;
+};
+
+template <CommandSet Set>
+void append_set_words(std::vector<std::string>& out, const Set& set) {
+  SetOperations<Set>::append_words[held_index(set)](out, set);
+}
+
+// The words of one record: its command word, every option at once as `--name=value` (a flag as
+// `--name`), then the positionals, then a nested record's words. `--` goes before the
+// positionals when one of them begins with `-`, so that no value is ever read as an option.
+template <class Record>
+void append_record_words(std::vector<std::string>& out, const Record& record) {
+  static constexpr auto declaration = Record::declaration();
+  static_assert(DeclaredArguments<Record>::rules_hold);
+  RecordWords words(out, declaration.info.word);
+  declare::each_field(declaration, [&](const auto& field) {
+    using Value = FieldValue<decltype(field)>;
+    const Value& value = record.*field.member;
+    if constexpr (CommandSet<Value>) {
+      append_set_words(words.nested(), value);
+    } else if constexpr (FieldTraits<Value>::kind == cmdline::ArgKind::Flag) {
+      if (value) {
+        words.flag(field.long_name);
+      }
+    } else if (field.form == declare::Form::Option) {
+      FieldTraits<Value>::append_words(words.option_values(), value);
+      words.option(field.long_name);
+    } else {
+      FieldTraits<Value>::append_words(words.positionals(), value);
+    }
+    return true;
+  });
+  words.finish();
+}
+
+// --- the operations of one alternative
+
+template <CommandSet Set, std::size_t Index>
+bool AlternativeOperations<Set, Index>::fill(const FillContext& context, cmdline::Matches& level,
+                                             Set& out, std::optional<cmdline::Failure>& failure) {
+  static_assert(Constructible<Record>::holds);
+  return fill_record(context, level, out.value.template emplace<Index>(), failure);
+}
+
+template <CommandSet Set, std::size_t Index>
+void AlternativeOperations<Set, Index>::append_text(std::string& out, const Set& set) {
+  append_record_text(out, std::get<Index>(set.value));
+}
+
+template <CommandSet Set, std::size_t Index>
+void AlternativeOperations<Set, Index>::append_words(std::vector<std::string>& out,
+                                                     const Set& set) {
+  append_record_words(out, std::get<Index>(set.value));
+}
+
+template <CommandSet Set>
+const cmdline::Command* find_command(const Set& set, const cmdline::Command& level) {
+  return SetOperations<Set>::find_command[held_index(set)](set, level);
+}
+
+template <CommandSet Set, std::size_t Index>
+const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
+    const Set& set, const cmdline::Command& level) {
+  static constexpr auto declaration = Record::declaration();
+  const Record& record = std::get<Index>(set.value);
+  const cmdline::Command* command = level.find_subcommand(declaration.info.word);
+  declare::each_field(declaration, [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      command = detail::find_command(record.*field.member, *command);
+    }
+    return true;
+  });
+  return command;
+}
+
+}  // namespace vesk::records::detail
+
+namespace vesk::records {
+
+// The text form of any record or set of records, on one line: `Send { target: "t", from:
+// Some("f"), reply_to: None, deferred: false }`.
+template <class Value>
+requires CommandSet<Value> || requires {
+  Value::declaration();
+}
+std::string to_text_form(const Value& value) {
+  std::string out;
+  if constexpr (CommandSet<Value>) {
+    detail::append_field_text(out, value);
+  } else {
+    detail::append_record_text(out, value);
+  }
+  return out;
+}
+
+}  // namespace vesk::records

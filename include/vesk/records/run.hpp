@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vesk/cmdline/console/console.hpp"
+#include "vesk/records/parse_records.hpp"
+
+// A program on a grammar of records of one's own in one call: parse the process's arguments and
+// present the outcome as `vesk` presents its own (see cmdline::run in console.hpp).
+//
+//   int main(int argc, char** argv) {
+//     return vesk::records::run<Timers>(program, argc, argv, [](const Timers& timers) {
+//       ... do the command's work ...
+//       return vesk::cmdline::exit_status::success;
+//     });
+//   }
+//
+// Help and version go to standard output with status 0, a refused command line to standard
+// error with status 2, each fitted to the width of the terminal it is shown on; a record goes to
+// `on_record(const Set&)`, whose return is the exit status. Output that cannot be written gives
+// status 1, memory running out status 3.
+namespace vesk::records {
+
+template <CommandSet Set, class OnRecord>
+[[nodiscard]] int run(const Program& program, int argc, const char* const* argv,
+                      OnRecord&& on_record) {
+#ifdef _WIN32
+  cmdline::use_binary_output();
+#endif
+  return cmdline::run(
+      program.word,
+      [&](const cmdline::RenderOptions& options) {
+        return parse_records<Set>(program, cmdline::WordList(argc, argv), options);
+      },
+      [&](const Set& set) { return on_record(set); });
+}
+
+#ifdef _WIN32
+// The form of `wmain`: the words as Windows gives them, in UTF-16 (see cmdline::WideWords).
+template <CommandSet Set, class OnRecord>
+[[nodiscard]] int run(const Program& program, int argc, const wchar_t* const* argv,
+                      OnRecord&& on_record) {
+  cmdline::use_binary_output();
+  const cmdline::WideWords words(argc, argv);
+  return cmdline::run(
+      program.word,
+      [&](const cmdline::RenderOptions& options) {
+        return parse_records<Set>(program, words, options);
+      },
+      [&](const Set& set) { return on_record(set); });
+}
+#endif
+
+// Renders a failure of the program's own against the subcommand `parsed` is the record of (see
+// render_failure in parse_records.hpp), fitted to the terminal of standard error, writes it
+// where its kind belongs and returns its exit status (2 for an error).
+template <CommandSet Set>
+[[nodiscard]] int present_failure(cmdline::Failure failure, const Program& program,
+                                  const Set& parsed) {
+  render_failure(failure, program, parsed, {.width = cmdline::terminal_width(stderr)});
+  return cmdline::present_failure(program.word, failure);
+}
+
+}  // namespace vesk::records

@@ -1,0 +1,47 @@
+#include "vesk/cmdline/failures/failure.hpp"
+
+namespace vesk::cmdline {
+
+Failure::Failure(ErrorKind kind, std::string message, std::string tip)
+    : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
+Failure::Failure(const Failure& other) = default;
+Failure::Failure(Failure&& other) noexcept = default;
+Failure& Failure::operator=(const Failure& other) = default;
+Failure& Failure::operator=(Failure&& other) noexcept = default;
+Failure::~Failure() = default;
+
+std::string_view error_kind_name(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::MissingRequiredArgument:
+      return "missing required argument";
+    case ErrorKind::MissingSubcommand:
+      return "missing subcommand";
+    case ErrorKind::InvalidSubcommand:
+      return "invalid subcommand";
+    case ErrorKind::UnknownArgument:
+      return "unknown argument";
+    case ErrorKind::InvalidValue:
+      return "invalid value";
+    case ErrorKind::ValueValidation:
+      return "value validation";
+    case ErrorKind::ArgumentConflict:
+      return "argument conflict";
+    case ErrorKind::HelpRequested:
+      return "help requested";
+    case ErrorKind::VersionRequested:
+      return "version requested";
+    case ErrorKind::HelpOnMissingInput:
+      return "help shown for missing input";
+    case ErrorKind::MissingValue:
+      return "missing value";
+    case ErrorKind::UnexpectedFlagValue:
+      return "unexpected value for a flag";
+    case ErrorKind::InvalidUtf8:
+      return "invalid UTF-8";
+    case ErrorKind::RepeatedArgument:
+      return "repeated argument";
+  }
+  return "unknown failure";
+}
+
+}  // namespace vesk::cmdline

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "vesk/cmdline/definition/builtin_words.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
+
+// What the engine tells of a command wherever it describes one (help, manual pages, completion
+// scripts, declaration errors), worked out in one place so that they cannot disagree.
+namespace vesk::cmdline {
+
+// The words from the program down to `command`, joined by `separator`: "vesk live start".
+void append_command_path(std::string& out, const Command& command, char separator);
+std::string command_path(const Command& command, char separator);
+
+// The name a value is shown under: its declared value name, or else its id.
+std::string_view shown_value_name(const Arg& arg);
+
+// Whether `command` declares an option (anything but a positional) of its own.
+bool has_options(const Command& command);
+
+// Whether two different arguments of `command` cannot be given together: a conflict declared on
+// either side, or membership of one exclusive group.
+bool excludes(const Command& command, const Arg& arg, const Arg& other);
+
+// How a writer marks a piece of a usage line or of an argument's name, where it has markup.
+// Consecutive typed pieces make one word ("--" and "all" make "--all").
+enum class Mark : std::uint8_t {
+  Typed,        // typed as it stands: the command path, an option's spelling
+  Placeholder,  // stands for what is typed: a value name, OPTIONS, COMMAND
+  Plain,        // brackets, separators, "..."
+};
+
+// Where the pieces go: a writer's `emit(Mark, std::string_view)`, reached through one pointer so
+// that the walks below are compiled once, not once in every writer. The pieces are views of the
+// definition or of static text, so that a writer appends them where it writes without building
+// anything. A sink refers to its writer and lives no longer than the call it is made for.
+class TokenSink {
+ public:
+  template <class Emit>
+  requires(!std::is_same_v<std::remove_cvref_t<Emit>, TokenSink>)
+      TokenSink(Emit&& emit)  // NOLINT: implicit on purpose, as a writer is passed where a sink is
+      : writer_(const_cast<void*>(static_cast<const void*>(&emit))),
+        call_([](void* writer, Mark mark, std::string_view text) {
+          (*static_cast<std::remove_reference_t<Emit>*>(writer))(mark, text);
+        }) {}
+
+  void operator()(Mark mark, std::string_view text) const { call_(writer_, mark, text); }
+
+ private:
+  void* writer_;
+  void (*call_)(void* writer, Mark mark, std::string_view text);
+};
+
+// "<TARGET>", "[FROM]", "<WORDS>...".
+void each_positional_token(const Arg& arg, TokenSink emit);
+
+// What a usage line shows after the command's path: " [OPTIONS] <TARGET> [FROM] [COMMAND]".
+void each_usage_token(const Command& command, TokenSink emit);
+
+// The argument of the built-in `help` subcommand: "[COMMAND]...".
+void each_help_command_argument_token(TokenSink emit);
+
+// What the usage of the built-in `help` subcommand shows after its owner's path:
+// " help [COMMAND]...".
+void each_help_command_usage_token(TokenSink emit);
+
+// An argument's name: a positional's as above; for an option its short and long spellings
+// ("-t, --timeout <TIMEOUT>"), or with `both_spellings` false only the long one where it has one
+// ("--timeout <TIMEOUT>"), as messages name it.
+void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit);
+
+// The options the engine adds to `command` (`-h`/`--help`, then `-V`/`--version` where a version
+// is set), as ordinary arguments that are no part of the command's own.
+std::span<const Arg> built_in_options(const Command& command);
+
+}  // namespace vesk::cmdline

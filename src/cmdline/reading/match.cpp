@@ -1,0 +1,286 @@
+#include "vesk/cmdline/reading/match.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "definition/builtins.hpp"
+#include "reading/match_steps.hpp"
+#include "reading/suggest.hpp"
+#include "text/text.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
+
+namespace vesk::cmdline {
+namespace {
+
+// The first positional of `args` at or after `from`, or nothing.
+const Arg* next_positional(std::span<const Arg> args, std::size_t from) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    if (args[i].is_positional()) {
+      return &args[i];
+    }
+  }
+  return nullptr;
+}
+
+bool looks_like_option(std::string_view word) {
+  return word.size() > 1 && word.front() == '-';
+}
+
+}  // namespace
+
+Matches* Matcher::open_level(const Command& command) {
+  auto* level =
+      arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.args().size()));
+  if (level_ != nullptr) {
+    level_->sub_ = level;
+  }
+  level_ = level;
+  positional_ = next_positional(command.args(), 0);
+  return level;
+}
+
+Matcher::Outcome Matcher::refuse(Failure&& failure, const Command& at) {
+  return &refusal_.emplace(std::move(failure), at);
+}
+
+Result<Matches*> Matcher::run(const Command& root) {
+  Matches* top = open_level(root);
+  Outcome refusal = read();
+  if (refusal == nullptr) {
+    refusal = MatchValidation(words_, options_, refusal_).check(*top);
+  }
+  if (refusal == nullptr) {
+    return top;
+  }
+  render_failure(refusal->failure, *refusal->at, options_);
+  return std::move(refusal->failure);
+}
+
+Matcher::Outcome Matcher::read() {
+  const std::size_t count = words_.size();
+  for (std::size_t index = 1; index < count; ++index) {
+    const std::string_view word = words_[index];
+    if (!options_ended_ && looks_like_option(word)) {
+      if (word == "--") {
+        options_ended_ = true;
+        continue;
+      }
+      if (auto refusal = word[1] == '-' ? long_option(word, index) : short_options(word, index)) {
+        return refusal;
+      }
+      continue;
+    }
+    if (command().has_subcommands()) {
+      const Command* sub = command().find_subcommand(word);
+      if (sub == nullptr && word == builtins::help_command) {
+        if (open_end_ != nullptr && open_end_->stop_at_help) {
+          open_end_->help_words = index + 1;
+          return nullptr;
+        }
+        return help_subcommand(command(), index + 1);
+      }
+      if (sub == nullptr && suggest::is_long_option(command(), word)) {
+        return refuse(failures::option_name_as_subcommand(word, text::concat({"--", word})));
+      }
+      if (sub == nullptr) {
+        return refuse(
+            failures::unrecognized_subcommand(word, suggest::similar_subcommand(command(), word)));
+      }
+      open_level(*sub);
+      continue;
+    }
+    if (positional_ == nullptr) {
+      return refuse(failures::unexpected_argument(word));
+    }
+    if (positional_->kind == ArgKind::TrailingList) {
+      return trailing_list(index);
+    }
+    const Arg& arg = *positional_;
+    positional_ = next_positional(command().args(), command().index_of(arg) + 1);
+    if (auto refusal = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
+      return refusal;
+    }
+  }
+  return nullptr;
+}
+
+// A trailing list takes every word left, each checked by the list's type.
+Matcher::Outcome Matcher::trailing_list(std::size_t index) {
+  const Arg& list = *positional_;
+  const std::size_t count = words_.size() - index;
+  const ValueType& type = *list.type;
+  std::string_view refused;
+  std::optional<Rejection> rejection;
+  // Lists of text are the long ones; their common case, ASCII, is settled without a call.
+  const bool accepted =
+      &type == &types::text
+          ? words_.each(index, count,
+                        [&](std::string_view item) {
+                          refused = item;
+                          return text::is_ascii(item) || text::is_valid_utf8(item);
+                        })
+          : type.check == nullptr || words_.each(index, count, [&](std::string_view item) {
+              std::uint64_t converted = 0;
+              refused = item;
+              rejection = type.check(item, converted);
+              return !rejection;
+            });
+  if (!accepted) {
+    return refuse(failures::invalid_value(list, refused,
+                                          rejection.value_or(Rejection{ErrorKind::InvalidUtf8}),
+                                          words_.is_from_utf16()));
+  }
+  Slot& slot = level_->slots_[command().index_of(list)];
+  slot.source = {static_cast<std::uint32_t>(index), 0};
+  slot.count = static_cast<std::uint32_t>(count);
+  slot.state = Slot::State::Given;
+  ++level_->given_count_;
+  return nullptr;
+}
+
+// `--help` and `--version` (or `-h`, `-V`), which every command has unless it declares its own.
+Matcher::Outcome Matcher::built_in(bool help, std::optional<std::string_view> inline_value,
+                                   std::string_view shown) {
+  if (inline_value) {
+    return refuse(failures::unexpected_flag_value(*inline_value, shown));
+  }
+  return refuse(help ? failures::help(command(), options_) : failures::version(command()));
+}
+
+Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index) {
+  const std::string_view body = word.substr(2);
+  const std::size_t equals = body.find('=');
+  const std::string_view name = body.substr(0, equals);
+  const std::optional<std::string_view> inline_value =
+      equals == std::string_view::npos ? std::nullopt : std::optional(body.substr(equals + 1));
+  for (const Arg& arg : command().args()) {
+    if (arg.long_name != name || arg.long_name.empty()) {
+      continue;
+    }
+    if (arg.kind == ArgKind::Flag && inline_value) {
+      return refuse(failures::unexpected_flag_value(*inline_value, display_name(arg)));
+    }
+    return option_value(arg, index, inline_value ? std::optional(2 + equals + 1) : std::nullopt);
+  }
+  const std::string_view typed = word.substr(0, 2 + name.size());
+  const bool help = name == builtins::help_long;
+  if (help || (name == builtins::version_long && !command().version_text().empty())) {
+    return built_in(help, inline_value, typed);
+  }
+  if (const Command* owner = name.empty() ? nullptr : later_owner(index, name, 0)) {
+    return refuse(failures::option_before_its_subcommand(typed, *owner));
+  }
+  const std::string_view similar = suggest::similar_long_option(command(), name);
+  return unknown_option(index, typed, similar.empty() ? "" : text::concat({"--", similar}));
+}
+
+Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& index) {
+  for (std::size_t at = 1; at < word.size(); ++at) {
+    const char letter = word[at];
+    const bool value_follows = at + 1 < word.size() && word[at + 1] == '=';
+    const std::optional<std::string_view> inline_value =
+        value_follows ? std::optional(word.substr(at + 2)) : std::nullopt;
+    const Arg* found = nullptr;
+    for (const Arg& arg : command().args()) {
+      if (arg.short_name == letter) {
+        found = &arg;
+        break;
+      }
+    }
+    if (found == nullptr) {
+      const bool help = letter == builtins::help_short;
+      if (help || (letter == builtins::version_short && !command().version_text().empty())) {
+        return built_in(help, inline_value, std::string{'-', letter});
+      }
+      const bool ascii = static_cast<unsigned char>(letter) < 0x80;
+      const std::string shown = ascii ? std::string{'-', letter} : std::string(word);
+      if (const Command* owner = later_owner(index, {}, letter)) {
+        return refuse(failures::option_before_its_subcommand(shown, *owner));
+      }
+      return unknown_option(index, shown, suggest::other_case_short_option(command(), letter));
+    }
+    if (found->kind != ArgKind::Flag) {
+      const bool rest = at + 1 < word.size();
+      return option_value(*found, index,
+                          rest ? std::optional(at + 1 + (value_follows ? 1 : 0)) : std::nullopt);
+    }
+    if (inline_value) {
+      return refuse(failures::unexpected_flag_value(*inline_value, display_name(*found)));
+    }
+    if (auto refusal = store(*found, {},
+                             {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(at)})) {
+      return refusal;
+    }
+  }
+  return nullptr;
+}
+
+Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
+                                       std::optional<std::size_t> inline_at) {
+  if (arg.kind == ArgKind::Flag) {
+    return store(arg, {}, {static_cast<std::uint32_t>(index), 0});
+  }
+  const std::string_view word = words_[index];
+  if (inline_at) {
+    return store(arg, word.substr(*inline_at),
+                 {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(*inline_at)});
+  }
+  const bool has_next = index + 1 < words_.size();
+  if (!has_next) {
+    if (open_end_ != nullptr) {
+      if (level_->slots_[command().index_of(arg)].state != Slot::State::Absent) {
+        return refuse(failures::repeated_argument(arg));
+      }
+      open_end_->awaiting_value = &arg;
+      return nullptr;
+    }
+    return refuse(failures::missing_value(arg, word, std::nullopt, std::nullopt));
+  }
+  if (looks_like_option(words_[index + 1])) {
+    const std::string_view next = words_[index + 1];
+    return refuse(failures::missing_value(arg, word, next, refusal_of(arg, next)));
+  }
+  ++index;
+  return store(arg, words_[index], {static_cast<std::uint32_t>(index), 0});
+}
+
+Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSource source) {
+  Slot& slot = level_->slots_[command().index_of(arg)];
+  if (slot.state != Slot::State::Absent) {
+    return refuse(failures::repeated_argument(arg));
+  }
+  if (arg.type->check != nullptr && arg.kind != ArgKind::Flag) {
+    if (auto rejection = arg.type->check(value, slot.number)) {
+      return refuse(failures::invalid_value(arg, value, *rejection, words_.is_from_utf16()));
+    }
+  }
+  slot.text = value;
+  slot.source = source;
+  slot.state = Slot::State::Given;
+  ++level_->given_count_;
+  return nullptr;
+}
+
+const Refusal* Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
+  end = OpenEnd{.stop_at_help = stop_at_help};
+  open_end_ = &end;
+  Matches* top = open_level(root);
+  Outcome refusal = read();
+  if (refusal == nullptr) {
+    refusal = MatchValidation(words_, options_, refusal_).check<true>(*top);
+  }
+  end.level = level_;
+  end.positional = positional_;
+  end.in_list = positional_ != nullptr && positional_->kind == ArgKind::TrailingList &&
+                level_->slots_[command().index_of(*positional_)].state == Slot::State::Given;
+  end.options_ended = options_ended_;
+  return refusal;
+}
+
+Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
+                       const RenderOptions& options) {
+  return Matcher(words, arena, options).run(root);
+}
+
+}  // namespace vesk::cmdline

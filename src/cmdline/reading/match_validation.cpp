@@ -1,0 +1,102 @@
+#include <vector>
+
+#include "reading/match_steps.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
+
+namespace vesk::cmdline {
+
+template <bool MoreWordsMayFollow>
+Refusal* MatchValidation::check(Matches& top) const {
+  for (Matches* level = &top; level != nullptr; level = level->sub_) {
+    if (auto refusal = check_level<MoreWordsMayFollow>(*level)) {
+      return refusal;
+    }
+  }
+  return nullptr;
+}
+
+template <bool MoreWordsMayFollow>
+Refusal* MatchValidation::check_level(Matches& level) const {
+  const Command& command = *level.command_;
+  const auto refuse = [&](Failure&& failure) {
+    return &refusal_.emplace(std::move(failure), command);
+  };
+  if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0 &&
+      !MoreWordsMayFollow) {
+    return refuse(failures::help_on_missing_input(command, options_));
+  }
+  const auto slot_of = [&](const Arg& arg) -> Slot& { return level.slots_[command.index_of(arg)]; };
+  const auto given = [&](const Arg* arg) {
+    return arg != nullptr && slot_of(*arg).state == Slot::State::Given;
+  };
+  std::vector<const Arg*> missing;
+  for (const Arg& arg : command.args()) {
+    Slot& slot = slot_of(arg);
+    if (slot.state != Slot::State::Absent) {
+      continue;
+    }
+    if (arg.has_default) {
+      if (arg.type->check != nullptr) {
+        if (auto rejection = arg.type->check(arg.default_text, slot.number)) {
+          return refuse(
+              failures::invalid_value(arg, arg.default_text, *rejection, words_.is_from_utf16()));
+        }
+      }
+      slot.text = arg.default_text;
+      slot.state = Slot::State::Defaulted;
+    } else if (arg.required && !MoreWordsMayFollow) {
+      missing.push_back(&arg);
+    }
+  }
+  if (!missing.empty()) {
+    return refuse(failures::missing_required_arguments(missing));
+  }
+  for (const Arg& arg : command.args()) {
+    if (!given(&arg)) {
+      continue;
+    }
+    for (const std::string_view other_id : arg.conflicts) {
+      const Arg* other = command.find_arg(other_id);
+      if (!given(other)) {
+        continue;
+      }
+      const bool other_first = slot_of(*other).source.word < slot_of(arg).source.word;
+      return refuse(other_first ? failures::conflict(arg, *other)
+                                : failures::conflict(*other, arg));
+    }
+  }
+  for (const Group& group : command.groups()) {
+    if (!group.exclusive && !group.required) {
+      continue;
+    }
+    const Arg* first_given = nullptr;
+    for (const std::string_view member : group.members) {
+      const Arg* arg = command.find_arg(member);
+      if (!given(arg)) {
+        continue;
+      }
+      if (first_given != nullptr && group.exclusive) {
+        return refuse(failures::conflict(*arg, *first_given));
+      }
+      first_given = arg;
+    }
+    if (first_given == nullptr && group.required && !MoreWordsMayFollow) {
+      std::vector<const Arg*> members;
+      for (const std::string_view member : group.members) {
+        if (const Arg* arg = command.find_arg(member)) {
+          members.push_back(arg);
+        }
+      }
+      return refuse(failures::one_of_required(members));
+    }
+  }
+  if (command.is_subcommand_required() && level.sub_ == nullptr && !MoreWordsMayFollow) {
+    return refuse(failures::subcommand_required());
+  }
+  return nullptr;
+}
+
+template Refusal* MatchValidation::check<false>(Matches& top) const;
+template Refusal* MatchValidation::check<true>(Matches& top) const;
+
+}  // namespace vesk::cmdline

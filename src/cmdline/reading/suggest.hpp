@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vesk/cmdline/definition/definition.hpp"
+
+// Likely typos: the visible word plainly closest to what was typed, if it is close enough.
+namespace vesk::cmdline::suggest {
+
+// A visible subcommand of `command`, or its built-in `help`, or nothing.
+std::string_view similar_subcommand(const Command& command, std::string_view word);
+
+// A long option of `command` (the built-in `help` and `version` included), or nothing.
+std::string_view similar_long_option(const Command& command, std::string_view name);
+
+// The short option of `command` that `letter` differs from only in case (`-v` for `-V`), written
+// with its dash, or nothing.
+std::string other_case_short_option(const Command& command, char letter);
+
+// Whether `name` is the long name of an option of `command`, built-ins included.
+bool is_long_option(const Command& command, std::string_view name);
+
+}  // namespace vesk::cmdline::suggest

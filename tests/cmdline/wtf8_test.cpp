@@ -1,0 +1,55 @@
+#include "vesk/cmdline/text/wtf8.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace vesk::cmdline {
+namespace {
+
+struct RoundTrip {
+  std::u16string_view units;
+  std::string_view bytes;
+};
+
+// Whatever UTF-16 Windows hands over comes back unit for unit, unpaired surrogates included.
+TEST(Wtf8, EveryUtf16WordRoundTrips) {
+  const RoundTrip cases[] = {
+      {u"", ""},
+      {u"plain", "plain"},
+      {u"caf\u00e9 \u2192", "caf\xC3\xA9 \xE2\x86\x92"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {std::u16string_view(u"a\xD800z", 3), "a\xED\xA0\x80z"},
+      {std::u16string_view(u"\xDC00", 1), "\xED\xB0\x80"},
+      // A low surrogate before a high one is two unpaired units, not a pair.
+      {std::u16string_view(u"\xDC00\xD800", 2), "\xED\xB0\x80\xED\xA0\x80"},
+  };
+  for (const RoundTrip& c : cases) {
+    EXPECT_EQ(wtf8::encode(c.units), c.bytes);
+    EXPECT_EQ(wtf8::decode<char16_t>(c.bytes), std::u16string(c.units));
+  }
+}
+
+TEST(Wtf8, BytesThatNoUtf16CouldGiveAreRefused) {
+  const std::string_view cases[] = {
+      "\xFF",
+      "\xC0\x80",                  // overlong
+      "\xE6\x97",                  // cut short
+      "\xF4\x90\x80\x80",          // beyond U+10FFFF
+      "\xED\xA0\xBD\xED\xB8\x80",  // a surrogate pair written as two code points
+  };
+  for (const std::string_view bytes : cases) {
+    EXPECT_FALSE(wtf8::decode<char16_t>(bytes).has_value()) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(Wtf8, ByteOffsetsMapBackToUnits) {
+  const std::u16string_view word = u"--message-file=\u00e9\U0001F600x";
+  EXPECT_EQ(wtf8::units_before(word, 15), 15U);
+  EXPECT_EQ(wtf8::units_before(word, 17), 16U);  // after the two bytes of U+00E9
+  EXPECT_EQ(wtf8::units_before(word, 21), 18U);  // after the pair's four bytes
+}
+
+}  // namespace
+}  // namespace vesk::cmdline
