@@ -58,6 +58,11 @@ cmake -S tests/install_consumer -B "$work_dir/consumer" -G Ninja \
   -DCMAKE_PREFIX_PATH="$work_dir/dev-root/usr" >/dev/null
 cmake --build "$work_dir/consumer" >/dev/null
 [[ $("$work_dir/consumer/consumer") == HookCheck ]] || fail "the consumer of vesk-dev"
+cmake -S tests/records_consumer -B "$work_dir/records_consumer" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$work_dir/dev-root/usr" >/dev/null
+cmake --build "$work_dir/records_consumer" >/dev/null
+[[ $("$work_dir/records_consumer/records_consumer" wait 5m) == 'Wait { after: 5m, reason: None }' ]] ||
+  fail "the consumer of vesk-dev's record layer"
 
 echo "== vesk installed with dpkg"
 installed_package=vesk

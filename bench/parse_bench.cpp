@@ -97,7 +97,7 @@ void parse_batch(benchmark::State& state, const std::vector<Words>& lines,
 }
 
 void build_definition() {
-  cmdline::ArenaStorage<cli::records::storage_bytes<cli::Commands>()> storage;
+  cmdline::ArenaStorage<records::detail::storage_bytes<cli::Commands>()> storage;
   cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   benchmark::DoNotOptimize(definition.root().first_subcommand());

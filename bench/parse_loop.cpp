@@ -63,7 +63,7 @@ std::vector<Words> lines_named(std::string_view what) {
 }
 
 [[gnu::noinline]] bool build_definition_once() {
-  cmdline::ArenaStorage<cli::records::storage_bytes<cli::Commands>()> storage;
+  cmdline::ArenaStorage<records::detail::storage_bytes<cli::Commands>()> storage;
   cmdline::Definition definition("vesk", storage.bytes);
   cli::declare_top_level(definition.root());
   return definition.root().has_subcommands();

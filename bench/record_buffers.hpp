@@ -55,7 +55,7 @@ template <class Record>
 std::size_t record_buffers(const Record& record) {
   static constexpr auto declaration = Record::declaration();
   std::size_t count = 0;
-  cli::declare::each_field(declaration, [&](const auto& field) {
+  records::declare::each_field(declaration, [&](const auto& field) {
     count += owned_buffers(record.*field.member);
     return true;
   });

@@ -14,10 +14,10 @@ set(INTERNALS
   "vesk::cmdline::completion::"
   "vesk::cmdline::(Matcher|MatchValidation|walk_help)"
   "vesk::cmdline::(append_command_path|command_path|shown_value_name|has_options|excludes|each_[a-z_]*_token)\\("
-  "vesk::cli::wtf8::"
-  "vesk::cli::(append_quoted_text|append_quoted_path|parse_words)\\("
-  "vesk::cli::AlternativeValue<"
-  "vesk::cli::records::AlternativeOperations<vesk::cli::(Live)?Commands,")
+  "vesk::records::(append_quoted_text|append_quoted_path)\\("
+  "vesk::cli::parse_words\\("
+  "vesk::cli::[^\n]*AlternativeValue<"
+  "vesk::records::detail::AlternativeOperations<vesk::cli::(Live)?Commands,")
 
 function(fail message)
   message(FATAL_ERROR "${message}")
