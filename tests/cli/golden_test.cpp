@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,52 +12,13 @@
 
 #include "golden.hpp"
 #include "parse_test_support.hpp"
+#include "vesk/cli/grammar.hpp"
+#include "vesk/cmdline/definition/definition.hpp"
 
 namespace vesk::cli {
 namespace {
 
 using support::Words;
-
-// Every command word, in declaration order, hidden ones included.
-constexpr std::string_view kTopLevelWords[] = {
-    "setup",
-    "poll",
-    "send",
-    "ring",
-    "list",
-    "whoami",
-    "stop",
-    "cleanup-session",
-    "qor-setup",
-    "reboot",
-    "signoff",
-    "stash",
-    "reply",
-    "session-resume",
-    "plugin-session-start",
-    "live",
-    "new-alarm",
-    "version-remind",
-    "hook-subagent-start",
-    "hook-subagent-stop",
-    "list-working",
-    "_psyche-wrapper",
-    "_spine-wrapper",
-    "_touch-wrapper",
-    "hook-check",
-    "hook-idle",
-    "hook-prompt",
-    "doctor",
-    "_echo-commune",
-};
-constexpr std::string_view kLiveWords[] = {
-    "start",        "stop",           "list",         "commune",
-    "pulse-wait",   "list-psyches",   "context-save", "psyche-download",
-    "clear-psyche", "suppress-drift", "revive",       "boot-spine",
-    "signoff",      "amend-signoff",  "fork",         "pick-spec",
-};
-static_assert(std::size(kTopLevelWords) == std::variant_size_v<Commands::Variant>);
-static_assert(std::size(kLiveWords) == std::variant_size_v<LiveCommands::Variant>);
 
 // A text the user sees, kept in `golden/<file>`.
 struct GoldenCase {
@@ -63,25 +27,39 @@ struct GoldenCase {
   ErrorKind kind;
 };
 
-// The help of each of the 46 commands: `vesk` itself, the top-level ones and those of `live`.
-// Test names and failures show the file a case is kept in.
+// The help of every command of the definition the parser matches, hidden ones included: `vesk`
+// itself, the top-level ones and those below them, each kept in `help/<path>.txt`, the path's
+// words after `vesk` joined by '-' (`help/live-start.txt`). Test names and failures show the
+// file a case is kept in.
 void PrintTo(const GoldenCase& c, std::ostream* out) {
   *out << c.file;
 }
 
+void add_help_cases(const cmdline::Command& command, const Words& path,
+                    std::vector<GoldenCase>& cases) {
+  for (const cmdline::Command* sub = command.first_subcommand(); sub != nullptr;
+       sub = sub->next_sibling()) {
+    Words words = path;
+    // The grammar's words are constants of the records' declarations: they outlive the
+    // definition they are read from.
+    words.emplace_back(sub->word());
+    std::string file = "help/";
+    for (std::size_t i = 2; i < words.size(); ++i) {
+      file += i > 2 ? "-" : "";
+      file += words[i];
+    }
+    cases.push_back({file + ".txt", words, ErrorKind::HelpRequested});
+    add_help_cases(*sub, words, cases);
+  }
+}
+
 std::vector<GoldenCase> command_help_cases() {
+  cmdline::Definition definition(program_word);
+  declare_top_level(definition.root());
   std::vector<GoldenCase> cases = {
       {"help/vesk.txt", {"vesk", "--help"}, ErrorKind::HelpRequested},
   };
-  for (const std::string_view word : kTopLevelWords) {
-    cases.push_back(
-        {"help/" + std::string(word) + ".txt", {"vesk", "help", word}, ErrorKind::HelpRequested});
-  }
-  for (const std::string_view word : kLiveWords) {
-    cases.push_back({"help/live-" + std::string(word) + ".txt",
-                     {"vesk", "help", "live", word},
-                     ErrorKind::HelpRequested});
-  }
+  add_help_cases(definition.root(), {"vesk", "help"}, cases);
   return cases;
 }
 
@@ -188,6 +166,30 @@ TEST_P(Golden, RenderedTextIsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, Golden, ::testing::ValuesIn(command_help_cases()), file_label);
+
+// A command added without its golden help, or a golden help left from a command that is gone,
+// shows here by name.
+TEST(GoldenHelpFiles, AreExactlyThoseOfTheCommandsAndOfHelpItself) {
+  std::set<std::string> expected = {"help/help.txt"};
+  for (const GoldenCase& c : command_help_cases()) {
+    expected.insert(c.file);
+  }
+  std::set<std::string> present;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(VESK_GOLDEN_DIR) / "help")) {
+    present.insert("help/" + entry.path().filename().string());
+  }
+  std::vector<std::string> missing;
+  std::set_difference(expected.begin(), expected.end(), present.begin(), present.end(),
+                      std::back_inserter(missing));
+  std::vector<std::string> of_no_command;
+  std::set_difference(present.begin(), present.end(), expected.begin(), expected.end(),
+                      std::back_inserter(of_no_command));
+  EXPECT_TRUE(missing.empty()) << "commands without a golden help: "
+                               << testing::PrintToString(missing);
+  EXPECT_TRUE(of_no_command.empty())
+      << "golden help of no command: " << testing::PrintToString(of_no_command);
+}
 INSTANTIATE_TEST_SUITE_P(Answers, Golden, ::testing::ValuesIn(other_cases()), file_label);
 
 // `vesk <words> -h` must show the same text as `vesk help <words>` (and `vesk -h` as `vesk
