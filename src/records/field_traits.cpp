@@ -12,7 +12,7 @@ namespace {
 // Windows path at all.
 std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
 #ifdef _WIN32
-  auto units = wtf8::decode<wchar_t>(bytes);
+  auto units = cmdline::wtf8::decode<wchar_t>(bytes);
   if (!units) {
     return std::nullopt;
   }
@@ -85,7 +85,7 @@ void FieldTraits<std::filesystem::path>::append_text(std::string& out,
 void FieldTraits<std::filesystem::path>::append_words(std::vector<std::string>& out,
                                                       const std::filesystem::path& value) {
 #ifdef _WIN32
-  out.push_back(wtf8::encode(std::wstring_view(value.native())));
+  out.push_back(cmdline::wtf8::encode(std::wstring_view(value.native())));
 #else
   out.push_back(value.native());
 #endif
