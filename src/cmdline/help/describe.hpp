@@ -13,7 +13,7 @@
 // scripts, declaration errors), worked out in one place so that they cannot disagree.
 namespace vesk::cmdline {
 
-// The words from the program down to `command`, joined by `separator`: "vesk live start".
+// The words from the program down to `command`, joined by `separator`: "tool remote add".
 void append_command_path(std::string& out, const Command& command, char separator);
 std::string command_path(const Command& command, char separator);
 
