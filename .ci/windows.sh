@@ -10,28 +10,33 @@ cd "$(dirname "$0")/.."
 # std::thread and <mutex> do not compile. googletest holds the sources the build compiles.
 bash .ci/install-missing.sh cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64 g++ unzip
 
-wine_run=cmake/wine-run.sh
-echo "== Wine ready before the first test, whose time limit a new Wine prefix would exceed"
-"$wine_run"
-
 echo "== Windows build"
 cmake --preset windows
 cmake --build --preset windows
 
-# A Wine server stays ten idle minutes; one left from before a long build could end under the
-# tests as they start. A fresh one outlives them.
+echo "== Wine ready: a prefix and a server of this stage's own"
+# A prefix of its own, so that no server of another user of ~/.wine starts or ends under a test:
+# a program started then fails or hangs. A TMPDIR of its own, where Debian's Wine keeps the
+# server's socket: a program that saw another TMPDIR would start a second server for the
+# prefix. ctest and the scripts inherit both; the server ends with the stage.
+export WINEPREFIX=$PWD/build/windows/wine-prefix
+export TMPDIR=$PWD/build/windows/wine-tmp
+unzip_dir=
+end_stage() {
+  wineserver -k 2>/dev/null || true
+  if [[ -n $unzip_dir ]]; then
+    rm -rf "$unzip_dir"
+  fi
+}
+# A server left by a run of this stage that was stopped goes with its prefix.
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX" "$TMPDIR"
+trap end_stage EXIT
+cmake/wine-prepare.sh
+wine_run=cmake/wine-run.sh
+
 echo "== every test under Wine"
-if wineserver -k 2>/dev/null; then
-  wineserver -w
-fi
-"$wine_run"
-# Now and then Wine fails to start a program, with status 1 and no output, in a test or in the
-# listing of a test program's tests; it never came back in a second run here. The whole suite
-# runs once more after a failure, so that only a failure that comes back, a test's own, stops CI.
-if ! ctest --preset windows --output-on-failure; then
-  echo "== every test under Wine, once more: a failure above that does not come back was Wine's"
-  ctest --preset windows --output-on-failure
-fi
+ctest --preset windows --output-on-failure
 
 check_program=build/windows/tests/cli_parse/cli_parse.exe
 contract_table=build/windows/tests/cli_parse/cli_parse_contract.exe
@@ -71,7 +76,6 @@ if [[ $content != "$expected_content" ]]; then
   exit 1
 fi
 unzip_dir=$(mktemp -d)
-trap 'rm -rf "$unzip_dir"' EXIT
 unzip -q "$zip_file" -d "$unzip_dir"
 version=${top#vesk-}
 version=${version%-win64}
