@@ -120,12 +120,24 @@ TEST(ErrorWordEscape, NothingTheTextFormEscapesReachesAnErrorRaw) {
   }
 }
 
-TEST(ErrorWordEscape, LongWordIsCutAfterAWholeEscape) {
-  const std::string word = std::string(199, 'w') + "\xE2\x80\x8B" + "tail";
-  const ParseResult result = parse_command_line({"vesk", std::string_view(word)});
-  ASSERT_FALSE(result);
-  EXPECT_EQ(result.error().message(),
-            "unrecognized subcommand '" + std::string(199, 'w') + "\\u{200b}...'");
+// A message shows the first 200 bytes of a word, and an escape begun within them whole.
+TEST(ErrorWordEscape, LongWordIsCutAfterItsFirst200Bytes) {
+  struct Case {
+    std::string word;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {std::string(200, 'w'), std::string(200, 'w')},
+      {std::string(201, 'w'), std::string(200, 'w') + "..."},
+      {std::string(300, 'w'), std::string(200, 'w') + "..."},
+      {std::string(199, 'w') + "\xE2\x80\x8B" + "tail", std::string(199, 'w') + "\\u{200b}..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word.size());
+    const ParseResult result = parse_command_line({"vesk", std::string_view(c.word)});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().message(), "unrecognized subcommand '" + c.shown + "'");
+  }
 }
 
 }  // namespace

@@ -102,6 +102,14 @@ TEST(RecordTextForm, EscapesValuesTakenFromTheCommandLine) {
   }
 }
 
+TEST(RecordTextForm, CliWrapsTheRecordOrSaysThereIsNone) {
+  const ParseResult result = support::parse({"vesk", "ring", "target"});
+  ASSERT_TRUE(result) << result.error().rendered();
+  EXPECT_EQ(to_text_form(*result),
+            R"(Cli { command: Some(Ring { target: "target", from: None }) })");
+  EXPECT_EQ(to_text_form(Cli{}), "Cli { command: None }");
+}
+
 TEST(RecordTextForm, LiveRecordAloneHasNoOuterBraces) {
   const ParseResult result = support::parse({"vesk", "live", "start", "waffle"});
   ASSERT_TRUE(result);

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line_variants.hpp"
 #include "parse_test_support.hpp"
 #include "vesk/cli/grammar.hpp"
+#include "vesk/cmdline/definition/builtin_words.hpp"
 #include "vesk/cmdline/definition/definition.hpp"
 
 namespace vesk::cli {
@@ -168,24 +171,30 @@ std::u32string characters(std::string_view word) {
 }
 
 // Edits (an adjacent swap being one) from `a` to `b`, and from `a` to the closest prefix of `b`.
-std::pair<std::size_t, std::size_t> distances(std::string_view a_word, std::string_view b_word) {
-  const std::u32string a = characters(a_word);
-  const std::u32string b = characters(b_word);
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+std::pair<std::size_t, std::size_t> distances(const std::u32string& a, const std::u32string& b) {
+  // Row i of the table holds the edits from the first i characters of `a` to each prefix of `b`.
+  const std::size_t columns = b.size() + 1;
+  std::vector<std::size_t> d((a.size() + 1) * columns);
+  const auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return d[i * columns + j]; };
   for (std::size_t i = 0; i <= a.size(); ++i) {
     for (std::size_t j = 0; j <= b.size(); ++j) {
       if (i == 0 || j == 0) {
-        d[i][j] = i + j;
+        at(i, j) = i + j;
         continue;
       }
-      d[i][j] = std::min(
-          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      at(i, j) = std::min(
+          {at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + (a[i - 1] == b[j - 1] ? 0 : 1)});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
       }
     }
   }
-  return {d[a.size()][b.size()], *std::min_element(d[a.size()].begin(), d[a.size()].end())};
+  const auto last_row = d.begin() + static_cast<std::ptrdiff_t>(a.size() * columns);
+  return {at(a.size(), b.size()), *std::min_element(last_row, d.end())};
+}
+
+std::pair<std::size_t, std::size_t> distances(std::string_view a_word, std::string_view b_word) {
+  return distances(characters(a_word), characters(b_word));
 }
 
 // Whether `typed`, one slip from `meant`, is plainly closer to it than to any other name: long
@@ -203,6 +212,121 @@ bool plainly_closest(std::string_view typed, std::string_view meant,
     const auto [whole, to_prefix] = distances(typed, name);
     return whole >= 3 && to_prefix >= 2;
   });
+}
+
+// --- the rule a tip follows, to judge each tip exactly
+
+// A word that a typed word is weighed against; a hidden one competes but is never named.
+struct Candidate {
+  std::string_view name;
+  bool hidden;
+  std::u32string characters = vesk::cli::characters(name);
+};
+
+// The words a mistyped subcommand of `command` is weighed against.
+std::vector<Candidate> subcommand_candidates(const cmdline::Command& command) {
+  std::vector<Candidate> candidates;
+  for (const cmdline::Command* sub = command.first_subcommand(); sub != nullptr;
+       sub = sub->next_sibling()) {
+    candidates.push_back({sub->word(), sub->is_hidden()});
+    for (const cmdline::WordLink* alias = sub->aliases(); alias != nullptr; alias = alias->next) {
+      candidates.push_back({alias->word, true});
+    }
+  }
+  candidates.push_back({cmdline::builtin_words::help_command, false});
+  return candidates;
+}
+
+// The long names a mistyped option of `command` is weighed against.
+std::vector<Candidate> option_candidates(const cmdline::Command& command) {
+  std::vector<Candidate> candidates;
+  for (const cmdline::Arg& arg : command.args()) {
+    if (!arg.long_name.empty()) {
+      candidates.push_back({arg.long_name, false});
+    }
+  }
+  candidates.push_back({cmdline::builtin_words::help_long, false});
+  if (!command.version_text().empty()) {
+    candidates.push_back({cmdline::builtin_words::version_long, false});
+  }
+  return candidates;
+}
+
+// How close `typed` is to `name`, in half edits, or nothing when it is not close at all: two for
+// each edit to the whole name, when it takes at most two and at most one for every three
+// characters of the longer word; or one more than two for each edit to the start of the name,
+// when that takes at most one and the typed word has at least three characters, three for each
+// edit. Cutting a name short is the commonest slip, so a start is closer than a whole word as
+// many edits away.
+std::optional<std::size_t> closeness(const std::u32string& typed, const std::u32string& name) {
+  if (typed.size() > name.size() + 2) {
+    return std::nullopt;  // each character beyond the name's is an edit, to its start as well
+  }
+  const std::size_t longer = std::max(typed.size(), name.size());
+  const auto [whole, to_prefix] = distances(typed, name);
+  std::optional<std::size_t> score;
+  if (whole <= 2 && whole * 3 <= longer) {
+    score = 2 * whole;
+  }
+  if (typed.size() >= 3 && to_prefix <= 1 && to_prefix * 3 <= typed.size()) {
+    score = std::min(score.value_or(SIZE_MAX), 2 * to_prefix + 1);
+  }
+  return score;
+}
+
+// The word a tip names for `typed`: the closest one, unless it is hidden or another is as close.
+std::string_view named_by_the_rule(std::string_view typed,
+                                   const std::vector<Candidate>& candidates) {
+  const std::u32string typed_characters = characters(typed);
+  std::optional<std::size_t> best;
+  std::string_view named;
+  bool tied = false;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.name == typed) {
+      continue;
+    }
+    const std::optional<std::size_t> score = closeness(typed_characters, candidate.characters);
+    if (!score || (best && *score > *best)) {
+      continue;
+    }
+    tied = best && *score == *best;
+    if (!tied) {
+      named = candidate.hidden ? std::string_view() : candidate.name;
+    }
+    best = score;
+  }
+  return tied ? std::string_view() : named;
+}
+
+// The tip if it names a similar word, or nothing: a tip of another kind names none.
+std::string similar_tip(const std::string& tip) {
+  return tip.starts_with("a similar ") ? tip : std::string();
+}
+
+// Calls `visit` with every command of the grammar, hidden ones included, and the words that
+// lead to it.
+template <class Visit>
+void each_command(const cmdline::Command& command, Line& path, const Visit& visit) {
+  visit(command, static_cast<const Line&>(path));
+  for (const cmdline::Command* sub = command.first_subcommand(); sub != nullptr;
+       sub = sub->next_sibling()) {
+    path.emplace_back(sub->word());
+    each_command(*sub, path, visit);
+    path.pop_back();
+  }
+}
+
+// Slips of one, two and three edits from `word`, leaving its first `kept` bytes alone. Three
+// slips only replace letters: that goes past the two edits a tip reaches, in few enough words to
+// parse each.
+std::vector<std::string> slips_of(const std::string& word, std::size_t kept) {
+  std::vector<std::string> slips = command_lines::single_edit_typos(word, kept);
+  for (const auto& [count, leaving_out] : {std::pair<std::size_t, bool>(2, true), {3, false}}) {
+    const std::vector<std::string> more =
+        command_lines::multi_edit_typos(word, count, kept, leaving_out);
+    slips.insert(slips.end(), more.begin(), more.end());
+  }
+  return slips;
 }
 
 // --- following a tip
@@ -351,6 +475,78 @@ TEST_F(Tips, EveryTipOnASlipLeadsToALineThatWorks) {
   }
 }
 
+// Every word of every command, hidden ones and aliases included, with slips of one, two and
+// three edits: the tip names exactly the word the rule finds, which need not be the word meant.
+// Two edits are as far as a tip reaches; a third is too many however long the word.
+TEST_F(Tips, NameTheWordTheRuleFindsAndNoOther) {
+  Line path{std::string(program_word)};
+  each_command(root(), path, [&](const cmdline::Command& command, const Line& to_command) {
+    const auto is_word_of_command = [&](std::string_view typed) {
+      const auto is_named = [typed](const Candidate& candidate) { return candidate.name == typed; };
+      return typed.empty() || std::ranges::any_of(option_candidates(command), is_named) ||
+             (command.has_subcommands() &&
+              std::ranges::any_of(subcommand_candidates(command), is_named));
+    };
+    const auto check = [&](const std::vector<Candidate>& candidates, const std::string& dashes,
+                           std::string_view tip_start) {
+      for (const Candidate& meant : candidates) {
+        for (const std::string& typo : slips_of(dashes + std::string(meant.name), dashes.size())) {
+          const std::string_view typed = std::string_view(typo).substr(dashes.size());
+          if (is_word_of_command(typed) || typed.starts_with('-')) {
+            continue;  // read as the word it is or as an option, not as a slip
+          }
+          Line variant = to_command;
+          variant.push_back(typo);
+          const ParseResult result = parse_line(variant);
+          if (works(result)) {
+            ADD_FAILURE() << shown(variant) << " works";
+            continue;
+          }
+          const std::string_view named = named_by_the_rule(typed, candidates);
+          const std::string expected =
+              named.empty() ? std::string()
+                            : std::string(tip_start) + dashes + std::string(named) + "'";
+          EXPECT_EQ(similar_tip(result.error().tip()), expected) << shown(variant);
+        }
+      }
+    };
+    if (command.has_subcommands()) {
+      check(subcommand_candidates(command), "", "a similar subcommand exists: '");
+    }
+    check(option_candidates(command), "--", "a similar argument exists: '");
+  });
+}
+
+// A short option the command lacks gets the one of the other case, only where the command has
+// that one: declared, the built-in `-h`, or `-V` where the command has a version.
+TEST_F(Tips, AShortOptionOfTheOtherCaseIsNamedOnlyWhereItExists) {
+  Line path{std::string(program_word)};
+  each_command(root(), path, [&](const cmdline::Command& command, const Line& to_command) {
+    const auto exists = [&command](char letter) {
+      return letter == cmdline::builtin_words::help_short ||
+             (letter == cmdline::builtin_words::version_short && !command.version_text().empty()) ||
+             std::ranges::any_of(command.args(), [letter](const cmdline::Arg& arg) {
+               return arg.short_name == letter;
+             });
+    };
+    for (char lower = 'a'; lower <= 'z'; ++lower) {
+      const char upper = static_cast<char>(lower - 'a' + 'A');
+      for (const auto& [letter, other] : {std::pair(lower, upper), std::pair(upper, lower)}) {
+        if (exists(letter)) {
+          continue;
+        }
+        Line variant = to_command;
+        variant.push_back(std::string{'-', letter});
+        const ParseResult result = parse_line(variant);
+        ASSERT_FALSE(works(result)) << shown(variant);
+        const std::string expected =
+            exists(other) ? std::string("a similar argument exists: '-") + other + "'" : "";
+        EXPECT_EQ(similar_tip(result.error().tip()), expected) << shown(variant);
+      }
+    }
+  });
+}
+
 TEST_F(Tips, AnOptionBeforeItsSubcommandIsSentAfterIt) {
   for (const command_lines::Words& words : command_lines::every_words()) {
     const Line line(words.begin(), words.end());
@@ -401,6 +597,19 @@ TEST_F(Tips, NameWhatWasMeant) {
   const std::vector<TipCase> cases = {
       {{"vesk", "poll", "me", "--timeout", "-5"}, "a negative number is not accepted", "", {}},
       {{"vesk", "live", "pulse-wait", "-5"}, "a negative number is not accepted", "", {}},
+      // Each digit after the dash reads as a number below zero, and minus zero as no number.
+      {{"vesk", "poll", "me", "--timeout", "-9"},
+       "('-9' cannot be its value: a negative number is not accepted)",
+       "",
+       {}},
+      {{"vesk", "live", "pulse-wait", "-9"},
+       "('-9' cannot be the value of '<SECONDS>': a negative number is not accepted)",
+       "",
+       {}},
+      {{"vesk", "poll", "me", "--timeout", "-0"},
+       "('-0' cannot be its value: expected an unsigned whole number",
+       "",
+       {}},
       {{"vesk", "send", "x", "--defer"},
        "'--defer'",
        "a similar argument exists: '--deferred'",

@@ -443,6 +443,34 @@ TEST(TrailingList, DashWordsBeforeItsFirstWordAreOptions) {
   });
 }
 
+// A command that shows its help when given nothing counts its trailing list as given, alone or
+// after an option.
+TEST(TrailingList, CountsAsGivenWhereNothingGivenShowsHelp) {
+  cmdline::Definition definition("tool");
+  cmdline::Command& root = definition.root().help_on_empty();
+  root.arg("verbose").long_name("verbose").kind(ArgKind::Flag).help("Say more");
+  root.arg("words").value_name("WORDS").kind(ArgKind::TrailingList).help("What to say");
+  const OutcomeCase cases[] = {
+      {{}, ErrorKind::HelpOnMissingInput},
+      {{"a"}, std::nullopt},
+      {{"--verbose"}, std::nullopt},
+      {{"--verbose", "a", "b"}, std::nullopt},
+  };
+  for (const OutcomeCase& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Words words = {"tool"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    const cmdline::Result<cmdline::Matches*> result =
+        cmdline::match(root, std::span<const std::string>(words), definition.arena());
+    if (c.kind) {
+      ASSERT_FALSE(result);
+      EXPECT_EQ(cmdline::error_kind_name(result.error().kind()), cmdline::error_kind_name(*c.kind));
+    } else {
+      EXPECT_TRUE(result) << result.error().rendered();
+    }
+  }
+}
+
 TEST(Subcommands, AreNamedByTheirWordEvenWhenReachedByAlias) {
   struct Case {
     Words args;
@@ -568,6 +596,52 @@ TEST(Help, UnknownWordAfterHelpFails) {
       {{"help", "notes", "nope"}, ErrorKind::InvalidSubcommand},
       {{"help", "send", "help"}, ErrorKind::InvalidSubcommand},
   });
+}
+
+// A section's texts stand beside the names when each fits there on one line, or when the room
+// there is at least half the width and takes the widest word of every text; else they all go on
+// the lines below. Each switch, on both sides: the names end in column 12 (`  -w, --wrap`), so
+// the room beside them is the width less 14.
+TEST(Help, TextsGoBelowTheNamesJustWhereTheyNoLongerFitBeside) {
+  cmdline::Definition definition("tool");
+  const auto declare = [&definition](std::string_view word, std::string_view help) {
+    definition.root()
+        .subcommand(word)
+        .arg("wrap")
+        .long_name("wrap")
+        .short_name('w')
+        .kind(ArgKind::Flag)
+        .help(help);
+  };
+  declare("one-line", "abcdefghij");
+  declare("short-words", "aa bb cc dd ee ff gg hh ii jj kk ll mm");
+  declare("long-word", "a abcdefghijklmnopqrst b");
+  struct Case {
+    std::string_view command;
+    std::size_t width;
+    bool beside;
+  };
+  const Case cases[] = {
+      // Ten columns, as many as `Print help` beside `-h, --help`, on one line from 24 columns.
+      {"one-line", 23, false},
+      {"one-line", 24, true},
+      // Room for words of two columns, but half the width only from 27 columns.
+      {"short-words", 26, false},
+      {"short-words", 27, true},
+      // Room for a word of 20 columns from 34 on, and more than half the width there.
+      {"long-word", 33, false},
+      {"long-word", 34, true},
+  };
+  constexpr std::string_view names = "  -w, --wrap";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.width));
+    const std::string help =
+        cmdline::render_help(*definition.root().find_subcommand(c.command), {.width = c.width});
+    const std::size_t line_start = help.find(std::string("\n") + std::string(names));
+    ASSERT_NE(line_start, std::string::npos) << help;
+    const std::size_t name_end = line_start + 1 + names.size();
+    EXPECT_EQ(help[name_end] != '\n', c.beside) << help;
+  }
 }
 
 TEST(Version, AnsweredOnlyWhereDeclared) {

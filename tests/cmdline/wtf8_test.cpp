@@ -20,6 +20,12 @@ TEST(Wtf8, EveryUtf16WordRoundTrips) {
       {u"plain", "plain"},
       {u"caf\u00e9 \u2192", "caf\xC3\xA9 \xE2\x86\x92"},
       {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      // Bits 18 to 20 go in the first of four bytes and 12 to 17 in the second, which only code
+      // points from U+20000 on tell apart.
+      {u"\U00020BB7", "\xF0\xA0\xAE\xB7"},
+      {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+      // A lone high surrogate before a character whose form also begins with 0xED.
+      {std::u16string_view(u"a\u2C00z\xD800\uD55C", 5), "a\xE2\xB0\x80z\xED\xA0\x80\xED\x95\x9C"},
       {std::u16string_view(u"a\xD800z", 3), "a\xED\xA0\x80z"},
       {std::u16string_view(u"\xDC00", 1), "\xED\xB0\x80"},
       // A low surrogate before a high one is two unpaired units, not a pair.
@@ -38,6 +44,9 @@ TEST(Wtf8, BytesThatNoUtf16CouldGiveAreRefused) {
       "\xE6\x97",                  // cut short
       "\xF4\x90\x80\x80",          // beyond U+10FFFF
       "\xED\xA0\xBD\xED\xB8\x80",  // a surrogate pair written as two code points
+      // The same after other characters.
+      "abcd\xED\xA0\xBD\xED\xB8\x80",
+      "\xC3\xA9xy\xED\xA0\xBD\xED\xB8\x80",
   };
   for (const std::string_view bytes : cases) {
     EXPECT_FALSE(wtf8::decode<char16_t>(bytes).has_value()) << testing::PrintToString(bytes);

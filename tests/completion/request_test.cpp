@@ -35,6 +35,16 @@ TEST(ShellLine, SplitsAsAPosixShellWithoutExpanding) {
       {"vesk --file=a:b", {"vesk", "--file=a:b"}, 9},
       {"vesk '--file=a:b'", {"vesk", "--file=a:b"}, 0},
       {"vesk x=\n", {"vesk", "x=", ""}, 0},
+      // Blanks before, between and after words only part them.
+      {" vesk li", {"vesk", "li"}, 0},
+      {"vesk  \t li", {"vesk", "li"}, 0},
+      {"vesk li  ", {"vesk", "li", ""}, 0},
+      // Inside double quotes a backslash before `$`, `` ` ``, `"` or `\` leaves that character, one
+      // before a newline takes both away, and one before anything else stays: also where the
+      // line ends.
+      {"vesk \"a\\$b\" \"c\\$", {"vesk", "a$b", "c$"}, 0},
+      {"vesk \"a\\\nb\"", {"vesk", "ab"}, 0},
+      {"vesk \"a\\`\\\\\\x\"", {"vesk", "a`\\\\x"}, 0},
   };
   for (const Case& c : cases) {
     const ShellLine split = split_shell_line(c.line, bash_breaks);
@@ -114,7 +124,7 @@ std::string utf8_of(const std::filesystem::path& path) {
 }
 
 // PowerShell's file names are listed by the companion, each quoted whole, a directory with its
-// separator.
+// separator: those that begin with what was typed, and a hidden one only when a dot was typed.
 TEST_F(Request, ListsFileNamesForPowerShellQuoted) {
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path() / "vesk-completion-request-test";
@@ -122,15 +132,25 @@ TEST_F(Request, ListsFileNamesForPowerShellQuoted) {
   std::filesystem::create_directories(directory / "sub");
   const std::string hostile = "x\u2019;calc;\u2019";
   std::ofstream(directory / std::u8string(hostile.begin(), hostile.end())).put('\n');
+  std::ofstream(directory / ".hidden").put('\n');
   const std::string prefix =
       utf8_of(directory) + static_cast<char>(std::filesystem::path::preferred_separator);
-  const std::vector<std::string> words = {hex_word("vesk"), hex_word("new-alarm"),
-                                          hex_word("--message-file"), hex_word(prefix)};
-  std::vector<std::string_view> arguments = {"powershell", "3"};
-  arguments.insert(arguments.end(), words.begin(), words.end());
-  EXPECT_EQ(answer(arguments), "directory\t" + prefix + "sub" + prefix.back() + "\tsub\n" +
-                                   "file\t'" + prefix + "x\u2019\u2019;calc;\u2019\u2019'\t" +
-                                   hostile + "\n");
+  const std::string sub_line = "directory\t" + prefix + "sub" + prefix.back() + "\tsub\n";
+  const std::string hostile_line =
+      "file\t'" + prefix + "x\u2019\u2019;calc;\u2019\u2019'\t" + hostile + "\n";
+  const std::string hidden_line = "file\t" + prefix + ".hidden\t.hidden\n";
+  const auto listed = [&](std::string_view typed) {
+    const std::vector<std::string> words = {hex_word("vesk"), hex_word("new-alarm"),
+                                            hex_word("--message-file"), hex_word(typed)};
+    std::vector<std::string_view> arguments = {"powershell", "3"};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    return answer(arguments);
+  };
+  EXPECT_EQ(listed(prefix), sub_line + hostile_line);
+  EXPECT_EQ(listed(prefix + "s"), sub_line);
+  EXPECT_EQ(listed(prefix + "x"), hostile_line);
+  EXPECT_EQ(listed(prefix + "."), hidden_line);
+  EXPECT_EQ(listed(prefix + "none"), "");
   std::filesystem::remove_all(directory);
 }
 
@@ -143,6 +163,8 @@ TEST_F(Request, RefusesMalformedRequests) {
                                                   {"words", "3", "vesk", "send"},
                                                   {"powershell", "1", "vesk"},
                                                   {"powershell", "1", "x7"},
+                                                  {"powershell", "1", "x7g"},
+                                                  {"powershell", "1", "xg7"},
                                                   {"bash", "line"},
                                                   {"zsh", "1", "vesk"}}) {
     EXPECT_EQ(answer(arguments), std::nullopt) << arguments.size();

@@ -66,6 +66,59 @@ inline std::vector<std::string> single_edit_typos(std::string_view word, std::si
   return typos;
 }
 
+// Every word `count` slips away from `word`, an ASCII word, leaving its first `kept` bytes alone:
+// at `count` different letters, each replaced by an 'x' or, where `leaving_out`, left out. With
+// two and three slips it reaches the words that tips stop naming. Slips that give back the word
+// itself are left out.
+inline std::vector<std::string> multi_edit_typos(std::string_view word, std::size_t count,
+                                                 std::size_t kept, bool leaving_out) {
+  std::vector<std::string> typos;
+  // The letters slipped on, as positions in `word`, rising; each slip a leaving out or not.
+  std::vector<std::size_t> at(count);
+  const auto next_positions = [&]() {
+    for (std::size_t i = count; i-- > 0;) {
+      if (at[i] + (count - i) < word.size()) {
+        ++at[i];
+        for (std::size_t j = i + 1; j < count; ++j) {
+          at[j] = at[j - 1] + 1;
+        }
+        return true;
+      }
+    }
+    return false;
+  };
+  if (count == 0 || kept + count > word.size()) {
+    return typos;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    at[i] = kept + i;
+  }
+  do {
+    // Bit i set: the i-th slip leaves its letter out.
+    const std::size_t patterns = leaving_out ? std::size_t{1} << count : 1;
+    for (std::size_t left_out = 0; left_out < patterns; ++left_out) {
+      std::string typo;
+      std::size_t slip = 0;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        if (slip < count && at[slip] == i) {
+          if ((left_out & (std::size_t{1} << slip)) == 0) {
+            typo += 'x';
+          }
+          ++slip;
+        } else {
+          typo += word[i];
+        }
+      }
+      if (typo != word) {
+        typos.push_back(std::move(typo));
+      }
+    }
+  } while (next_positions());
+  std::sort(typos.begin(), typos.end());
+  typos.erase(std::unique(typos.begin(), typos.end()), typos.end());
+  return typos;
+}
+
 // `line` with its `count` words from `from` on moved to stand before the word at `before`
 // (`before` < `from`).
 inline std::vector<std::string> moved_before(const Words& line, std::size_t from, std::size_t count,

@@ -23,18 +23,28 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// A word as matched: the value read back, or the kind of the failure.
+// A word as matched: the value read back, or the kind of the failure and whether it says the
+// word is a number below zero.
 template <class Value>
 struct Outcome {
   std::optional<Value> value;
   std::optional<ErrorKind> failure;
+  bool negative = false;
   bool operator==(const Outcome&) const = default;
 };
 
 template <class Value>
+Outcome<Value> failed(const cmdline::Failure& failure) {
+  const bool negative =
+      failure.message().find("a negative number is not accepted") != std::string::npos;
+  return {std::nullopt, failure.kind(), negative};
+}
+
+template <class Value>
 void PrintTo(const Outcome<Value>& outcome, std::ostream* out) {
   if (outcome.failure) {
-    *out << "failure " << ::testing::PrintToString(*outcome.failure);
+    *out << "failure " << ::testing::PrintToString(*outcome.failure)
+         << (outcome.negative ? ", a negative number" : "");
   } else if (outcome.value) {
     *out << "value " << ::testing::PrintToString(*outcome.value);
   } else {
@@ -67,7 +77,7 @@ Outcome<Value> through_engine(const Args& args,
   const cmdline::Result<cmdline::Matches*> result =
       cmdline::match(definition.root(), std::span<const std::string>(words), definition.arena());
   if (!result) {
-    return {std::nullopt, result.error().kind()};
+    return failed<Value>(result.error());
   }
   cmdline::Matches* subcommand = result.value()->take_subcommand();
   if (subcommand == nullptr) {
@@ -84,7 +94,7 @@ Outcome<Value> through_vesk(const Args& args,
   words.insert(words.end(), args.begin(), args.end());
   const ParseResult result = parse_command_line(std::span<const std::string>(words));
   if (!result) {
-    return {std::nullopt, result.error().kind()};
+    return failed<Value>(result.error());
   }
   if (!result->command) {
     return {};
@@ -105,13 +115,15 @@ std::optional<std::string> word_of(const TextList& list, std::size_t index) {
 struct NumberWord {
   std::string_view word;
   std::optional<std::uint64_t> value;  // nothing: no number of any type
+  bool negative = false;               // refused as a number below zero
 };
 
 constexpr std::uint64_t kMax64 = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
 
 // A number is decimal digits with an optional `+` in front, nothing else, up to the largest value
-// of its type.
+// of its type. A `-` before digits that are not all zeros is refused as a number below zero,
+// however large.
 const NumberWord kNumberWords[] = {
     {"0", 0},
     {"007", 7},
@@ -129,8 +141,13 @@ const NumberWord kNumberWords[] = {
     {"18446744073709551616", std::nullopt},
     {"99999999999999999999", std::nullopt},
     {"99999999999999999999999", std::nullopt},
-    {"-1", std::nullopt},
+    {"-1", std::nullopt, true},
+    {"-9", std::nullopt, true},
+    {"-007", std::nullopt, true},
+    {"-18446744073709551616", std::nullopt, true},  // 2^64, whose digits wrap round to zero
+    {"-99999999999999999999", std::nullopt, true},
     {"-0", std::nullopt},
+    {"-000", std::nullopt},
     {"-+1", std::nullopt},
     {"-+0", std::nullopt},
     {"+-1", std::nullopt},
@@ -225,8 +242,9 @@ TEST(ValueWords, NumbersAreAcceptedAlikeEverywhere) {
     for (const NumberWord& number : kNumberWords) {
       SCOPED_TRACE(std::string(entry.name) + ": '" + std::string(number.word) + "'");
       const bool fits = number.value && *number.value <= entry.largest;
-      const NumberOutcome expected = fits ? NumberOutcome{number.value, std::nullopt}
-                                          : NumberOutcome{std::nullopt, ErrorKind::ValueValidation};
+      const NumberOutcome expected =
+          fits ? NumberOutcome{number.value, std::nullopt}
+               : NumberOutcome{std::nullopt, ErrorKind::ValueValidation, number.negative};
       EXPECT_EQ(entry.parse(std::string(number.word)), expected);
     }
   }

@@ -71,6 +71,10 @@ TEST(WideCommandLine, TextsBecomeUtf8) {
       // Outside the BMP a character is a surrogate pair in UTF-16 and four bytes in UTF-8.
       {{L"vesk", L"ring", L"\U0001F980", L"\U0001D11E \u65e5\u672c"},
        Commands{Commands::Ring{utf8(u8"\U0001F980"), utf8(u8"\U0001D11E \u65e5\u672c")}}},
+      // From U+20000 on a code point has bits above 16, kept only by the right split of its first
+      // two bytes.
+      {{L"vesk", L"ring", L"\U00020BB7", L"\U0010FFFF"},
+       Commands{Commands::Ring{utf8(u8"\U00020BB7"), utf8(u8"\U0010FFFF")}}},
       {{L"vesk", L"live", L"amend-signoff", L"tovren", L"w\u00f6rk", L"\U0001F980", L""},
        live(LiveCommands::AmendSignoff{"tovren", {utf8(u8"w\u00f6rk"), utf8(u8"\U0001F980"), ""}})},
   };
