@@ -122,4 +122,50 @@ TEST(ManualPagesOfASmallGrammar, PassLintAndRenderWithMan) {
   std::filesystem::remove_all(directory);
 }
 
+// Every section a page may have beyond those above: global options below, environment
+// variables, a footer of paragraphs, and arguments that repeat or take a bare value.
+std::vector<cmdline::ManualPage> pages_of_every_section() {
+  cmdline::Definition def("notes");
+  auto& root = def.root().about("Keep notes");
+  root.arg("verbose")
+      .long_name("verbose")
+      .short_name('v')
+      .kind(cmdline::ArgKind::Counted)
+      .global()
+      .help("Say more");
+  root.arg("color")
+      .long_name("color")
+      .value_name("WHEN")
+      .bare_value("always")
+      .environment("NOTES_COLOR")
+      .global()
+      .help("When to use colour");
+  auto& remove =
+      root.subcommand("remove")
+          .about("Remove notes")
+          .footer("Examples:\n  notes remove a b --force\n\n.Removed notes are kept for a day.");
+  remove.arg("names").value_name("NAME").kind(cmdline::ArgKind::PositionalList).required();
+  remove.arg("tag").long_name("tag").value_name("TAG").kind(cmdline::ArgKind::Repeated);
+  return cmdline::render_manual_pages(def.root(), settings);
+}
+
+TEST(ManualPagesOfEverySection, PassLintAndRenderWithMan) {
+  std::string directory =
+      (std::filesystem::temp_directory_path() / "roff_sections_XXXXXX").string();
+  ASSERT_NE(mkdtemp(directory.data()), nullptr);
+  for (const cmdline::ManualPage& page : pages_of_every_section()) {
+    const std::filesystem::path path = std::filesystem::path(directory) / (page.name + ".1");
+    std::ofstream(path, std::ios::binary) << page.text;
+    SCOPED_TRACE(page.name);
+    man_test::expect_lint_clean(path);
+    const std::string rendered = man_test::expect_rendered(path);
+    if (page.name == "notes-remove") {
+      for (const std::string_view heading : {"GLOBAL OPTIONS", "ENVIRONMENT", "NOTES"}) {
+        EXPECT_NE(rendered.find(heading), std::string::npos) << heading << " in\n" << rendered;
+      }
+    }
+  }
+  std::filesystem::remove_all(directory);
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ class Completer {
   std::string_view typed_;
   std::vector<std::string_view> trial_;
   Arena arena_;
-  RenderOptions options_;
+  MatchOptions options_;
   CompletionAnswer answer_;
 };
 
@@ -104,6 +104,7 @@ void Completer::offer_options(const Command& command) {
   for (const Arg& arg : built_in_options(command)) {
     offer_spellings(arg);
   }
+  each_inherited_global(command, [this](const Command&, const Arg& arg) { offer_spellings(arg); });
 }
 
 // After `help`: the words of the command named so far.
@@ -122,16 +123,22 @@ void Completer::complete_help(const Command& owner, std::size_t from) {
   }
 }
 
-// `--name=` typed: the value of that option, if it may be given here.
+// `--name=` typed: the value of that option, its own or a global one from above, if it may be
+// given here.
 void Completer::complete_inline_value(const Command& command) {
   const std::size_t equals = typed_.find('=');
   const std::string_view name = typed_.substr(2, equals - 2);
-  for (const Arg& arg : command.args()) {
-    if (arg.long_name == name && !arg.long_name.empty() && arg.kind == ArgKind::Single &&
+  const auto consider = [&](const Arg& arg) {
+    const bool one_value = arg.kind == ArgKind::Single || arg.kind == ArgKind::Repeated;
+    if (arg.long_name == name && !arg.long_name.empty() && one_value &&
         accepts(typed_.substr(0, equals))) {
       offer_value(arg, equals + 1);
     }
+  };
+  for (const Arg& arg : command.args()) {
+    consider(arg);
   }
+  each_inherited_global(command, [&](const Command&, const Arg& arg) { consider(arg); });
 }
 
 CompletionAnswer Completer::run() {

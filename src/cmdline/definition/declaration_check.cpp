@@ -46,6 +46,33 @@ std::string rule_text(const rules::Broken& broken) {
       return text::concat({"the flag ", name, " has a default"});
     case Rule::default_refused:
       return text::concat({"the default ", other, " of ", name, " is refused by its own type"});
+    case Rule::option_kind_positional:
+      return text::concat({"the argument ", name,
+                           " is repeated or counted, as only an option can be, but has no "
+                           "option name"});
+    case Rule::positional_kind_named:
+      return text::concat({"the positional list ", name, " has an option name"});
+    case Rule::bare_value_misplaced:
+      return text::concat(
+          {"the argument ", name, " has a bare value, which only an option of one value can have"});
+    case Rule::bare_value_refused:
+      return text::concat({"the bare value ", other, " of ", name, " is refused by its own type"});
+    case Rule::environment_misplaced:
+      return text::concat({"the argument ", name,
+                           " names an environment variable, which a flag or a trailing list "
+                           "cannot take its value from"});
+    case Rule::environment_name_malformed:
+      return text::concat({"the argument ", name, " names the environment variable ", other,
+                           ", which holds '=' or a control character"});
+    case Rule::global_positional:
+      return text::concat(
+          {"the positional ", name, " is marked global, which only an option can be"});
+    case Rule::global_name_taken:
+      return text::concat(
+          {"the argument ", name, " takes the name ", other, " of a global option above it"});
+    case Rule::version_hides_global:
+      return text::concat(
+          {"the version of the command takes a name of the global option ", name, " above it"});
     case Rule::conflict_names_no_argument:
       return text::concat({"the argument ", name, " conflicts with ", other,
                            ", which is no argument of the command"});
@@ -55,6 +82,8 @@ std::string rule_text(const rules::Broken& broken) {
       return text::concat({"the required positional ", name, " follows an optional one"});
     case Rule::positional_after_list:
       return text::concat({"the positional ", name, " follows a trailing list"});
+    case Rule::positional_after_positional_list:
+      return text::concat({"the positional ", name, " follows a positional list"});
     case Rule::absent_positional_not_last:
       return text::concat(
           {"the positional ", name,
@@ -76,15 +105,40 @@ std::string rule_text(const rules::Broken& broken) {
       return text::concat({"the word ", name, " holds a control character or line break"});
     case Rule::about_not_printable:
       return text::concat({"the about of ", name, " holds a control character or line break"});
+    case Rule::footer_not_printable:
+      return text::concat(
+          {"the footer of ", name, " holds a control character other than a line break"});
   }
   return {};
+}
+
+// The first rule the command breaks against the global options of the commands above it.
+std::optional<rules::Broken> check_against_globals(const Command& command) {
+  const bool has_version = !command.version_text().empty();
+  for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
+    for (const Arg& global : above->args()) {
+      if (!global.global) {
+        continue;
+      }
+      if (auto broken = rules::check_against_global(command.args(), global, has_version)) {
+        return broken;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<DeclarationError> check_command(const Command& command) {
   std::optional<rules::Broken> broken = rules::check_texts(command.word(), command.about_text());
   if (!broken) {
+    broken = rules::check_footer(command.word(), command.footer_text());
+  }
+  if (!broken) {
     broken =
         rules::check_command(command.args(), command.groups(), !command.version_text().empty());
+  }
+  if (!broken) {
+    broken = check_against_globals(command);
   }
   if (!broken) {
     std::vector<std::string_view> words;

@@ -134,6 +134,22 @@ Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& re
                                                display_name(arg), "': ", rejection.reason}));
 }
 
+Failure invalid_environment_value(const Arg& arg, std::string_view variable, std::string_view value,
+                                  const Rejection& rejection, bool from_utf16) {
+  const std::string from = text::concat({" from the environment variable ", variable});
+  if (rejection.kind == ErrorKind::InvalidUtf8) {
+    std::string message =
+        text::concat({"invalid UTF-8 in ", quoted(value), " for '", display_name(arg), "'", from});
+    if (from_utf16) {
+      message += " (the value holds an unpaired UTF-16 surrogate, which has no UTF-8 form)";
+    }
+    return Failure(ErrorKind::InvalidUtf8, std::move(message));
+  }
+  return Failure(rejection.kind,
+                 text::concat({"invalid value ", quoted(value), " for '", display_name(arg), "'",
+                               from, ": ", rejection.reason}));
+}
+
 Failure missing_required_arguments(std::span<const Arg* const> missing) {
   return Failure(ErrorKind::MissingRequiredArgument,
                  names_on_lines("the following required arguments were not provided:", missing));

@@ -64,14 +64,24 @@ std::span<const Arg> built_in_options(const Command& command) {
 
 bool has_options(const Command& command) {
   const auto args = command.args();
-  return std::any_of(args.begin(), args.end(), [](const Arg& arg) { return !arg.is_positional(); });
+  if (std::any_of(args.begin(), args.end(), [](const Arg& arg) { return !arg.is_positional(); })) {
+    return true;
+  }
+  for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
+    const auto inherited = above->args();
+    if (std::any_of(inherited.begin(), inherited.end(),
+                    [](const Arg& arg) { return arg.global; })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void each_positional_token(const Arg& arg, TokenSink emit) {
   emit(Mark::Plain, arg.required ? "<" : "[");
   emit(Mark::Placeholder, shown_value_name(arg));
   emit(Mark::Plain, arg.required ? ">" : "]");
-  if (arg.kind == ArgKind::TrailingList) {
+  if (arg.kind == ArgKind::TrailingList || arg.kind == ArgKind::PositionalList) {
     emit(Mark::Plain, "...");
   }
 }
@@ -126,10 +136,16 @@ void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {
     emit(Mark::Typed, "--");
     emit(Mark::Typed, arg.long_name);
   }
-  if (arg.takes_value()) {
+  if (arg.has_bare_value) {
+    emit(Mark::Plain, "[=");
+    emit(Mark::Placeholder, shown_value_name(arg));
+    emit(Mark::Plain, "]");
+  } else if (arg.takes_value()) {
     emit(Mark::Plain, " <");
     emit(Mark::Placeholder, shown_value_name(arg));
     emit(Mark::Plain, ">");
+  } else if (arg.kind == ArgKind::Counted) {
+    emit(Mark::Plain, "...");
   }
 }
 

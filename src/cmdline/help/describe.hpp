@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "vesk/cmdline/definition/builtin_words.hpp"
 #include "vesk/cmdline/definition/definition.hpp"
@@ -20,8 +22,29 @@ std::string command_path(const Command& command, char separator);
 // The name a value is shown under: its declared value name, or else its id.
 std::string_view shown_value_name(const Arg& arg);
 
-// Whether `command` declares an option (anything but a positional) of its own.
+// Whether `command` takes an option (anything but a positional): one of its own, or a global
+// one of a command above it.
 bool has_options(const Command& command);
+
+// Calls `visit(declaring command, option)` for each global option of the commands above
+// `command`, from the program's down, each in declaration order: the options it accepts as
+// theirs.
+template <class Visit>
+void each_inherited_global(const Command& command, Visit&& visit) {
+  // Gathered upwards to be visited downwards, without recursion: the nesting is bounded only by
+  // the definition.
+  std::vector<const Command*> above;
+  for (const Command* at = command.parent(); at != nullptr; at = at->parent()) {
+    above.push_back(at);
+  }
+  for (auto at = above.rbegin(); at != above.rend(); ++at) {
+    for (const Arg& arg : (*at)->args()) {
+      if (arg.global) {
+        visit(**at, arg);
+      }
+    }
+  }
+}
 
 // Whether two different arguments of `command` cannot be given together: a conflict declared on
 // either side, or membership of one exclusive group.

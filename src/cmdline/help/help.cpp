@@ -91,15 +91,23 @@ void append_usage_line(std::string& out, std::string_view usage, std::size_t wid
   text::append(out, '\n');
 }
 
+// The help, then in brackets where the value may come from elsewhere: the environment variable
+// (never its value, which may be a secret and is no part of the definition), then the default.
 std::string describe(const Arg& arg) {
   std::string described(arg.help);
-  if (arg.has_default) {
+  const auto bracket = [&described](std::string_view label, std::string_view value) {
     if (!described.empty()) {
       text::append(described, ' ');
     }
-    text::append(described, "[default: ");
-    text::append(described, arg.default_text);
+    text::append(described, label);
+    text::append(described, value);
     text::append(described, ']');
+  };
+  if (!arg.environment.empty()) {
+    bracket("[env: ", arg.environment);
+  }
+  if (arg.has_default) {
+    bracket("[default: ", arg.default_text);
   }
   return described;
 }
@@ -164,11 +172,24 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   for (const Arg& arg : built_in_options(command)) {
     option_rows.push_back({option_left(arg), describe(arg)});
   }
-  const std::size_t arg_width = widest_name({&positionals, &option_rows});
+  std::vector<Row> global_rows;
+  each_inherited_global(command, [&global_rows](const Command&, const Arg& arg) {
+    global_rows.push_back({option_left(arg), describe(arg)});
+  });
+  const std::size_t arg_width = widest_name({&positionals, &option_rows, &global_rows});
 
   append_rows(out, "Commands", commands, widest_name({&commands}), options.width);
   append_rows(out, "Arguments", positionals, arg_width, options.width);
   append_rows(out, "Options", option_rows, arg_width, options.width);
+  // The options of the commands above that are accepted here too, apart from this command's
+  // own: "global" is the word a user meets for options such as `--verbose` that are accepted
+  // wherever on the line they stand, and the section says where they come from.
+  append_rows(out, "Global options", global_rows, arg_width, options.width);
+  if (!command.footer_text().empty()) {
+    text::append(out, '\n');
+    layout::append_wrapped(out, command.footer_text(), options.width, 0, 0);
+    text::append(out, '\n');
+  }
   return out;
 }
 

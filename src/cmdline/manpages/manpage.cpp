@@ -80,25 +80,49 @@ void append_synopsis(std::string& out, const Command& command) {
   text::append(out, '\n');
 }
 
-// What is worth saying of an argument beyond its help: that it is required, its default,
-// that it takes the remaining words and what it cannot be given with. Nothing for an argument
-// that may simply be left out.
+// What is worth saying of an argument beyond its help: that it is required, its environment
+// variable, its default, its value when given bare, that it takes the remaining words or may be
+// given again, and what it cannot be given with. Nothing for an argument that may simply be
+// left out.
 std::string facts_of(const Command& command, const Arg& arg) {
   std::string facts;
   const auto sentence = [&facts](std::string_view said) {
     text::append(facts, facts.empty() ? "" : " ");
     text::append(facts, said);
   };
+  const auto bold_fact = [&](std::string_view label, std::string_view value) {
+    sentence(label);
+    append_bold(facts, value);
+    text::append(facts, '.');
+  };
   if (arg.required) {
     sentence("Required.");
   }
-  if (arg.has_default) {
-    sentence("Default: ");
-    append_bold(facts, arg.default_text);
-    text::append(facts, '.');
+  if (!arg.environment.empty()) {
+    bold_fact("Environment: ", arg.environment);
   }
-  if (arg.kind == ArgKind::TrailingList) {
-    sentence("Takes every remaining word.");
+  if (arg.has_default) {
+    bold_fact("Default: ", arg.default_text);
+  }
+  if (arg.has_bare_value) {
+    bold_fact("Given bare: ", arg.bare_value);
+  }
+  switch (arg.kind) {
+    case ArgKind::TrailingList:
+      sentence("Takes every remaining word.");
+      break;
+    case ArgKind::PositionalList:
+      sentence("Takes every remaining word that is not an option.");
+      break;
+    case ArgKind::Repeated:
+      sentence("May be given more than once; each value is kept.");
+      break;
+    case ArgKind::Counted:
+      sentence("May be given more than once; each time is counted.");
+      break;
+    case ArgKind::Single:
+    case ArgKind::Flag:
+      break;
   }
   bool any_conflict = false;
   for (const Arg& other : command.args()) {
@@ -193,6 +217,62 @@ void append_options(std::string& out, const Command& command) {
   }
 }
 
+// The global options of the commands above, which this command accepts too; each is told as on
+// the page of the command that declares it.
+void append_global_options(std::string& out, const Command& command) {
+  bool any = false;
+  each_inherited_global(command, [&](const Command& declaring, const Arg& arg) {
+    text::append(out, any ? "" : ".SH GLOBAL OPTIONS\n");
+    any = true;
+    append_argument(out, declaring, arg);
+  });
+}
+
+// The variables that stand in for the arguments this command accepts, its own and the global
+// ones from above, each with the argument it stands in for.
+void append_environment(std::string& out, const Command& command) {
+  bool any = false;
+  const auto variable_of = [&](const Arg& arg) {
+    if (arg.environment.empty()) {
+      return;
+    }
+    text::append(out, any ? "" : ".SH ENVIRONMENT\n");
+    any = true;
+    append_tagged_paragraph_head(out);
+    append_bold(out, arg.environment);
+    text::append(out, "\nStands in for ");
+    append_name(out, arg);
+    text::append(out, " where it is not given.\n");
+  };
+  for (const Arg& arg : command.args()) {
+    variable_of(arg);
+  }
+  each_inherited_global(command, [&](const Command&, const Arg& arg) { variable_of(arg); });
+}
+
+// The footer, which help shows after the options, as a section of its own after them too:
+// NOTES is where manual pages put what is said after the options and before SEE ALSO, and the
+// page has no DESCRIPTION to end, its about being in NAME. Paragraphs are parted by blank lines.
+void append_notes(std::string& out, std::string_view footer) {
+  if (footer.empty()) {
+    return;
+  }
+  text::append(out, ".SH NOTES\n");
+  bool first = true;
+  while (!footer.empty()) {
+    std::size_t end = footer.find("\n\n");
+    const std::string_view paragraph = footer.substr(0, end);
+    footer.remove_prefix(end == std::string_view::npos ? footer.size() : end + 2);
+    if (paragraph.find_first_not_of(" \n") == std::string_view::npos) {
+      continue;
+    }
+    text::append(out, first ? "" : ".PP\n");
+    first = false;
+    append_escaped(out, paragraph);
+    text::append(out, '\n');
+  }
+}
+
 void append_exit_statuses(std::string& out, std::span<const ExitStatus> statuses) {
   if (statuses.empty()) {
     return;
@@ -265,7 +345,10 @@ std::string render_manual_page(const Command& command, const ManualSettings& set
   }
   append_arguments(out, command);
   append_options(out, command);
+  append_global_options(out, command);
   append_exit_statuses(out, settings.exit_statuses);
+  append_environment(out, command);
+  append_notes(out, command.footer_text());
   append_see_also(out, command, settings);
   return roff::with_short_lines(out);
 }

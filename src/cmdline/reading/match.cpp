@@ -34,6 +34,8 @@ Matches* Matcher::open_level(const Command& command) {
       arena_.make<Matches>(command, words_, arena_.make_array<Slot>(command.args().size()));
   if (level_ != nullptr) {
     level_->sub_ = level;
+  } else {
+    top_ = level;
   }
   level_ = level;
   positional_ = next_positional(command.args(), 0);
@@ -48,12 +50,12 @@ Result<Matches*> Matcher::run(const Command& root) {
   Matches* top = open_level(root);
   Outcome refusal = read();
   if (refusal == nullptr) {
-    refusal = MatchValidation(words_, options_, refusal_).check(*top);
+    refusal = MatchValidation(words_, options_, arena_, refusal_).check(*top);
   }
   if (refusal == nullptr) {
     return top;
   }
-  render_failure(refusal->failure, *refusal->at, options_);
+  render_failure(refusal->failure, *refusal->at, options_.render);
   return std::move(refusal->failure);
 }
 
@@ -93,10 +95,18 @@ Matcher::Outcome Matcher::read() {
     if (positional_ == nullptr) {
       return refuse(failures::unexpected_argument(word));
     }
-    if (positional_->kind == ArgKind::TrailingList) {
-      return trailing_list(index);
-    }
     const Arg& arg = *positional_;
+    // The lists, beside the kinds of one word; the declaration rules leave no other positional.
+    if (arg.kind >= ArgKind::TrailingList) {
+      if (arg.kind == ArgKind::TrailingList) {
+        return trailing_list(index);
+      }
+      // A positional list stays the positional for every later word.
+      if (auto refusal = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
+        return refusal;
+      }
+      continue;
+    }
     positional_ = next_positional(command().args(), command().index_of(arg) + 1);
     if (auto refusal = store(arg, word, {static_cast<std::uint32_t>(index), 0})) {
       return refusal;
@@ -145,7 +155,7 @@ Matcher::Outcome Matcher::built_in(bool help, std::optional<std::string_view> in
   if (inline_value) {
     return refuse(failures::unexpected_flag_value(*inline_value, shown));
   }
-  return refuse(help ? failures::help(command(), options_) : failures::version(command()));
+  return refuse(help ? failures::help(command(), options_.render) : failures::version(command()));
 }
 
 Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index) {
@@ -154,19 +164,25 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
   const std::string_view name = body.substr(0, equals);
   const std::optional<std::string_view> inline_value =
       equals == std::string_view::npos ? std::nullopt : std::optional(body.substr(equals + 1));
+  const auto found = [&](Option option) {
+    if (inline_value && !option.arg->takes_value()) {
+      return refuse(failures::unexpected_flag_value(*inline_value, display_name(*option.arg)));
+    }
+    return option_value(option, index, inline_value ? std::optional(2 + equals + 1) : std::nullopt);
+  };
   for (const Arg& arg : command().args()) {
     if (arg.long_name != name || arg.long_name.empty()) {
       continue;
     }
-    if (arg.kind == ArgKind::Flag && inline_value) {
-      return refuse(failures::unexpected_flag_value(*inline_value, display_name(arg)));
-    }
-    return option_value(arg, index, inline_value ? std::optional(2 + equals + 1) : std::nullopt);
+    return found({&arg, level_});
   }
   const std::string_view typed = word.substr(0, 2 + name.size());
   const bool help = name == builtins::help_long;
   if (help || (name == builtins::version_long && !command().version_text().empty())) {
     return built_in(help, inline_value, typed);
+  }
+  if (const Option global = global_option(name, 0); global.arg != nullptr) {
+    return found(global);
   }
   if (const Command* owner = name.empty() ? nullptr : later_owner(index, name, 0)) {
     return refuse(failures::option_before_its_subcommand(typed, *owner));
@@ -181,18 +197,21 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
     const bool value_follows = at + 1 < word.size() && word[at + 1] == '=';
     const std::optional<std::string_view> inline_value =
         value_follows ? std::optional(word.substr(at + 2)) : std::nullopt;
-    const Arg* found = nullptr;
+    Option found;
     for (const Arg& arg : command().args()) {
       if (arg.short_name == letter) {
-        found = &arg;
+        found = {&arg, level_};
         break;
       }
     }
-    if (found == nullptr) {
+    if (found.arg == nullptr) {
       const bool help = letter == builtins::help_short;
       if (help || (letter == builtins::version_short && !command().version_text().empty())) {
         return built_in(help, inline_value, std::string{'-', letter});
       }
+      found = global_option({}, letter);
+    }
+    if (found.arg == nullptr) {
       const bool ascii = static_cast<unsigned char>(letter) < 0x80;
       const std::string shown = ascii ? std::string{'-', letter} : std::string(word);
       if (const Command* owner = later_owner(index, {}, letter)) {
@@ -200,36 +219,50 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
       }
       return unknown_option(index, shown, suggest::other_case_short_option(command(), letter));
     }
-    if (found->kind != ArgKind::Flag) {
+    const Arg& arg = *found.arg;
+    const ValueSource source{static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(at)};
+    if (arg.takes_value()) {
+      // Bare unless `=` follows: the letters after it are more options.
+      if (arg.has_bare_value && !value_follows) {
+        if (auto refusal = store_bare(found, source)) {
+          return refusal;
+        }
+        continue;
+      }
       const bool rest = at + 1 < word.size();
-      return option_value(*found, index,
+      return option_value(found, index,
                           rest ? std::optional(at + 1 + (value_follows ? 1 : 0)) : std::nullopt);
     }
     if (inline_value) {
-      return refuse(failures::unexpected_flag_value(*inline_value, display_name(*found)));
+      return refuse(failures::unexpected_flag_value(*inline_value, display_name(arg)));
     }
-    if (auto refusal = store(*found, {},
-                             {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(at)})) {
+    if (auto refusal = store(*found.level, arg, {}, source)) {
       return refusal;
     }
   }
   return nullptr;
 }
 
-Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
+Matcher::Outcome Matcher::option_value(Option option, std::size_t& index,
                                        std::optional<std::size_t> inline_at) {
-  if (arg.kind == ArgKind::Flag) {
-    return store(arg, {}, {static_cast<std::uint32_t>(index), 0});
+  const Arg& arg = *option.arg;
+  Matches& level = *option.level;
+  if (!arg.takes_value()) {
+    return store(level, arg, {}, {static_cast<std::uint32_t>(index), 0});
   }
   const std::string_view word = words_[index];
   if (inline_at) {
-    return store(arg, word.substr(*inline_at),
+    return store(level, arg, word.substr(*inline_at),
                  {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(*inline_at)});
+  }
+  if (arg.has_bare_value) {
+    return store_bare(option, {static_cast<std::uint32_t>(index), 0});
   }
   const bool has_next = index + 1 < words_.size();
   if (!has_next) {
     if (open_end_ != nullptr) {
-      if (level_->slots_[command().index_of(arg)].state != Slot::State::Absent) {
+      if (level.slots_[level.command().index_of(arg)].state != Slot::State::Absent &&
+          !arg.repeats()) {
         return refuse(failures::repeated_argument(arg));
       }
       open_end_->awaiting_value = &arg;
@@ -242,13 +275,16 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
     return refuse(failures::missing_value(arg, word, next, refusal_of(arg, next)));
   }
   ++index;
-  return store(arg, words_[index], {static_cast<std::uint32_t>(index), 0});
+  return store(level, arg, words_[index], {static_cast<std::uint32_t>(index), 0});
 }
 
-Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSource source) {
-  Slot& slot = level_->slots_[command().index_of(arg)];
+// The first time an argument is given: what follows is the same for every kind of one value or
+// none, and it is the first value of one that repeats.
+Matcher::Outcome Matcher::store(Matches& level, const Arg& arg, std::string_view value,
+                                ValueSource source) {
+  Slot& slot = level.slots_[level.command().index_of(arg)];
   if (slot.state != Slot::State::Absent) {
-    return refuse(failures::repeated_argument(arg));
+    return store_again(level, arg, value, source);
   }
   if (arg.type->check != nullptr && arg.kind != ArgKind::Flag) {
     if (auto rejection = arg.type->check(value, slot.number)) {
@@ -258,8 +294,61 @@ Matcher::Outcome Matcher::store(const Arg& arg, std::string_view value, ValueSou
   slot.text = value;
   slot.source = source;
   slot.state = Slot::State::Given;
-  ++level_->given_count_;
+  ++level.given_count_;
   return nullptr;
+}
+
+// A later time: counted, or its value linked after those before, where the argument repeats.
+Matcher::Outcome Matcher::store_again(Matches& level, const Arg& arg, std::string_view value,
+                                      ValueSource source) {
+  if (!arg.repeats()) {
+    return refuse(failures::repeated_argument(arg));
+  }
+  const auto index = static_cast<std::uint32_t>(level.command().index_of(arg));
+  if (arg.kind != ArgKind::Counted) {
+    std::uint64_t converted = 0;
+    if (arg.type->check != nullptr) {
+      if (auto rejection = arg.type->check(value, converted)) {
+        return refuse(failures::invalid_value(arg, value, *rejection, words_.is_from_utf16()));
+      }
+    }
+    auto* link = arena_.make<ValueLink>(ValueLink{{value, converted, source}, nullptr, index});
+    link->next = level.last_value_ == nullptr ? link : level.last_value_->next;
+    if (level.last_value_ != nullptr) {
+      level.last_value_->next = link;
+    }
+    level.last_value_ = link;
+  }
+  ++level.slots_[index].count;
+  return nullptr;
+}
+
+// An option whose value is optional, given bare: it takes its declared bare value.
+Matcher::Outcome Matcher::store_bare(Option option, ValueSource source) {
+  const Arg& arg = *option.arg;
+  if (auto refusal = store(*option.level, arg, arg.bare_value, source)) {
+    return refusal;
+  }
+  option.level->slots_[option.level->command().index_of(arg)].bare = true;
+  return nullptr;
+}
+
+Matcher::Option Matcher::global_option(std::string_view long_name, char letter) const {
+  for (const Command* above = command().parent(); above != nullptr; above = above->parent()) {
+    for (const Arg& arg : above->args()) {
+      const bool spelt =
+          long_name.empty() ? letter != 0 && arg.short_name == letter : arg.long_name == long_name;
+      if (!arg.global || !spelt) {
+        continue;
+      }
+      Matches* level = top_;
+      while (&level->command() != above) {
+        level = level->sub_;
+      }
+      return {&arg, level};
+    }
+  }
+  return {};
 }
 
 const Refusal* Matcher::read_open(const Command& root, bool stop_at_help, OpenEnd& end) {
@@ -268,7 +357,7 @@ const Refusal* Matcher::read_open(const Command& root, bool stop_at_help, OpenEn
   Matches* top = open_level(root);
   Outcome refusal = read();
   if (refusal == nullptr) {
-    refusal = MatchValidation(words_, options_, refusal_).check<true>(*top);
+    refusal = MatchValidation(words_, options_, arena_, refusal_).check<true>(*top);
   }
   end.level = level_;
   end.positional = positional_;
@@ -280,6 +369,11 @@ const Refusal* Matcher::read_open(const Command& root, bool stop_at_help, OpenEn
 
 Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
                        const RenderOptions& options) {
+  return Matcher(words, arena, MatchOptions{.render = options}).run(root);
+}
+
+Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
+                       const MatchOptions& options) {
   return Matcher(words, arena, options).run(root);
 }
 

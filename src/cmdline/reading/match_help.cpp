@@ -43,11 +43,11 @@ Matcher::Outcome Matcher::help_subcommand(const Command& from, std::size_t index
   switch (walk.end) {
     case HelpWalk::End::AskedForHelp:
       // Asking `help` itself for help, or for the help of the command named so far.
-      return refuse(&target == &from ? failures::help_of_help(from, options_)
-                                     : failures::help(target, options_),
+      return refuse(&target == &from ? failures::help_of_help(from, options_.render)
+                                     : failures::help(target, options_.render),
                     target);
     case HelpWalk::End::HelpOfHelp:
-      return refuse(failures::help_of_help(target, options_), target);
+      return refuse(failures::help_of_help(target, options_.render), target);
     case HelpWalk::End::WordAfterHelp:
       // `help` has no subcommands of its own: the word after it is the one not known.
       return refuse(failures::unrecognized_subcommand(words_[walk.at + 1], {}), target);
@@ -60,7 +60,7 @@ Matcher::Outcome Matcher::help_subcommand(const Command& from, std::size_t index
     case HelpWalk::End::Named:
       break;
   }
-  return refuse(failures::help(target, options_), target);
+  return refuse(failures::help(target, options_.render), target);
 }
 
 }  // namespace vesk::cmdline

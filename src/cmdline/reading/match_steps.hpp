@@ -48,8 +48,10 @@ HelpWalk walk_help(const Command& from, const WordList& words, std::size_t index
 // subcommands, level by level from the top.
 class MatchValidation {
  public:
-  MatchValidation(const WordList& words, const RenderOptions& options, RefusalPlace& refusal)
-      : words_(words), options_(options), refusal_(refusal) {}
+  // Values from the environment are copied into `arena`.
+  MatchValidation(const WordList& words, const MatchOptions& options, Arena& arena,
+                  RefusalPlace& refusal)
+      : words_(words), options_(options), arena_(arena), refusal_(refusal) {}
 
   // With `MoreWordsMayFollow`, what more words could still supply is not asked for: required
   // arguments, groups and subcommands, and the help shown on empty input.
@@ -59,9 +61,12 @@ class MatchValidation {
  private:
   template <bool MoreWordsMayFollow>
   Refusal* check_level(Matches& level) const;
+  // Fills an absent argument from its environment variable, if it names one that is set.
+  Refusal* read_environment(Matches& level, const Arg& arg, Slot& slot) const;
 
   const WordList& words_;
-  const RenderOptions& options_;
+  const MatchOptions& options_;
+  Arena& arena_;
   RefusalPlace& refusal_;
 };
 
@@ -81,7 +86,7 @@ struct OpenEnd {
 // positionals fill the slots of the current level, each value checked by its type.
 class Matcher {
  public:
-  Matcher(const WordList& words, Arena& arena, const RenderOptions& options)
+  Matcher(const WordList& words, Arena& arena, const MatchOptions& options)
       : words_(words), arena_(arena), options_(options) {}
 
   Result<Matches*> run(const Command& root);
@@ -97,13 +102,28 @@ class Matcher {
   // What a step of the reading ends in: the matcher's refusal, or none when the reading goes on.
   using Outcome = Refusal*;
 
+  // An option and the level whose match holds its value: the current one, or for a global option
+  // of a command above, that command's.
+  struct Option {
+    const Arg* arg = nullptr;
+    Matches* level = nullptr;
+  };
+
   Outcome read();
   Matches* open_level(const Command& command);
   Outcome long_option(std::string_view word, std::size_t& index);
   Outcome short_options(std::string_view word, std::size_t& index);
-  Outcome option_value(const Arg& arg, std::size_t& index, std::optional<std::size_t> inline_at);
+  Outcome option_value(Option option, std::size_t& index, std::optional<std::size_t> inline_at);
   Outcome trailing_list(std::size_t index);
-  Outcome store(const Arg& arg, std::string_view value, ValueSource source);
+  Outcome store(Matches& level, const Arg& arg, std::string_view value, ValueSource source);
+  Outcome store(const Arg& arg, std::string_view value, ValueSource source) {
+    return store(*level_, arg, value, source);
+  }
+  Outcome store_again(Matches& level, const Arg& arg, std::string_view value, ValueSource source);
+  Outcome store_bare(Option option, ValueSource source);
+  // The global option of a command above the current one spelt `long_name` (when not empty) or
+  // `-letter`; none where there is none.
+  Option global_option(std::string_view long_name, char letter) const;
   Outcome built_in(bool help, std::optional<std::string_view> inline_value, std::string_view shown);
   Outcome help_subcommand(const Command& from, std::size_t index);
   Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar);
@@ -117,7 +137,8 @@ class Matcher {
 
   const WordList& words_;
   Arena& arena_;
-  const RenderOptions& options_;
+  const MatchOptions& options_;
+  Matches* top_ = nullptr;
   Matches* level_ = nullptr;
   const Arg* positional_ = nullptr;
   // Where read_open keeps what the reading leaves open; none for a whole line. One pointer, so

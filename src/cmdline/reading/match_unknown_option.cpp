@@ -45,7 +45,7 @@ bool Matcher::matches_with_options_ended_at(std::size_t index) const {
   Matcher matcher(trial_words, arena_, options_);
   Matches* top = matcher.open_level(*root);
   return matcher.read() == nullptr &&
-         MatchValidation(trial_words, options_, matcher.refusal_).check(*top) == nullptr;
+         MatchValidation(trial_words, options_, arena_, matcher.refusal_).check(*top) == nullptr;
 }
 
 // The subcommand named later on the line that has the option spelt `long_name` (when not empty)

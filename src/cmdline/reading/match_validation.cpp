@@ -23,12 +23,24 @@ Refusal* MatchValidation::check_level(Matches& level) const {
   };
   if (command.shows_help_on_empty() && level.sub_ == nullptr && level.given_count_ == 0 &&
       !MoreWordsMayFollow) {
-    return refuse(failures::help_on_missing_input(command, options_));
+    return refuse(failures::help_on_missing_input(command, options_.render));
   }
   const auto slot_of = [&](const Arg& arg) -> Slot& { return level.slots_[command.index_of(arg)]; };
   const auto given = [&](const Arg* arg) {
     return arg != nullptr && slot_of(*arg).state == Slot::State::Given;
   };
+  // A pass of its own, so that a match without a lookup, as most are, asks nothing more of each
+  // argument.
+  if (options_.environment.read != nullptr) {
+    for (const Arg& arg : command.args()) {
+      Slot& slot = slot_of(arg);
+      if (slot.state == Slot::State::Absent && !arg.environment.empty()) {
+        if (auto refusal = read_environment(level, arg, slot)) {
+          return refusal;
+        }
+      }
+    }
+  }
   std::vector<const Arg*> missing;
   for (const Arg& arg : command.args()) {
     Slot& slot = slot_of(arg);
@@ -93,6 +105,30 @@ Refusal* MatchValidation::check_level(Matches& level) const {
   if (command.is_subcommand_required() && level.sub_ == nullptr && !MoreWordsMayFollow) {
     return refuse(failures::subcommand_required());
   }
+  return nullptr;
+}
+
+// A value from the environment stands in for the argument as a default would: it fills a
+// required argument, but it is not given, so it neither conflicts nor counts where nothing
+// given shows the help. It is copied into the match, as the lookup's may not last.
+Refusal* MatchValidation::read_environment(Matches& level, const Arg& arg, Slot& slot) const {
+  const EnvironmentLookup& lookup = options_.environment;
+  const std::optional<std::string_view> found = lookup.read(lookup.context, arg.environment);
+  if (!found || found->empty()) {
+    return nullptr;
+  }
+  if (arg.type->check != nullptr) {
+    if (auto rejection = arg.type->check(*found, slot.number)) {
+      return &refusal_.emplace(
+          failures::invalid_environment_value(arg, arg.environment, *found, *rejection,
+                                              words_.is_from_utf16()),
+          *level.command_);
+    }
+  }
+  char* copy = arena_.make_array<char>(found->size());
+  found->copy(copy, found->size());
+  slot.text = std::string_view(copy, found->size());
+  slot.state = Slot::State::Defaulted;
   return nullptr;
 }
 

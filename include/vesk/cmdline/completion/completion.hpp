@@ -28,7 +28,8 @@ enum class ValueCompletion : std::uint8_t { None, FileNames, FreeText };
 
 struct CompletionAnswer {
   // Subcommand words in declaration order, then `help`; or, where an option is being typed, the
-  // options in declaration order, then the built-in ones. Each begins with what is typed.
+  // options in declaration order, then the built-in ones, then the global ones of the commands
+  // above. Each begins with what is typed.
   std::vector<CompletionWord> words{};
   ValueCompletion value = ValueCompletion::None;
   std::string_view value_name{};  // what the value is shown as in help: "TARGET"

@@ -26,12 +26,23 @@ enum class Rule : std::uint8_t {
   flag_takes_value,
   flag_has_default,
   default_refused,
+  option_kind_positional,
+  positional_kind_named,
+  bare_value_misplaced,
+  bare_value_refused,
+  environment_misplaced,
+  environment_name_malformed,
+  global_positional,
   conflict_names_no_argument,
   conflicts_with_itself,
   required_after_optional,
   positional_after_list,
+  positional_after_positional_list,
   absent_positional_not_last,
   help_not_printable,
+  // An argument of a command below a global option, against that option.
+  global_name_taken,
+  version_hides_global,
   // Groups of one command.
   member_names_no_argument,
   member_listed_twice,
@@ -41,6 +52,7 @@ enum class Rule : std::uint8_t {
   shared_word,
   word_not_printable,
   about_not_printable,
+  footer_not_printable,
 };
 
 // A broken rule and what it concerns: an argument's id, a group's name or a word, and the second
@@ -121,21 +133,52 @@ constexpr bool is_flag_type(const ValueType* type) {
   return type == &types::flag;
 }
 
+// Whether a type's check refuses `text`. A type's check is ordinary code, which constant
+// evaluation cannot call: grammars checked at compile time have their declared texts checked
+// when their definition is checked at run time.
+constexpr bool refused_by_type(const Arg& arg, std::string_view text) {
+  if (std::is_constant_evaluated() || arg.type->check == nullptr) {
+    return false;
+  }
+  std::uint64_t converted = 0;
+  return arg.type->check(text, converted).has_value();
+}
+
 constexpr std::optional<Broken> value_of(const Arg& arg) {
   // A flag is its kind; the flag type is what its value is read as, and nothing else uses it.
-  if ((arg.kind == ArgKind::Flag) != is_flag_type(arg.type)) {
+  const bool flag = arg.kind == ArgKind::Flag || arg.kind == ArgKind::Counted;
+  if (flag != is_flag_type(arg.type)) {
     return Broken{Rule::flag_takes_value, arg.id};
   }
-  if (arg.kind == ArgKind::Flag && arg.has_default) {
+  if (flag && arg.has_default) {
     return Broken{Rule::flag_has_default, arg.id};
   }
-  // A type's check is ordinary code, which constant evaluation cannot call: grammars checked at
-  // compile time have their defaults checked when their definition is checked at run time.
-  if (!std::is_constant_evaluated() && arg.has_default && arg.type->check != nullptr) {
-    std::uint64_t converted = 0;
-    if (arg.type->check(arg.default_text, converted)) {
-      return Broken{Rule::default_refused, arg.id, arg.default_text};
-    }
+  if (arg.has_default && refused_by_type(arg, arg.default_text)) {
+    return Broken{Rule::default_refused, arg.id, arg.default_text};
+  }
+  const bool option_kind = arg.kind == ArgKind::Repeated || arg.kind == ArgKind::Counted;
+  if (option_kind && arg.is_positional()) {
+    return Broken{Rule::option_kind_positional, arg.id};
+  }
+  if (arg.kind == ArgKind::PositionalList && !arg.is_positional()) {
+    return Broken{Rule::positional_kind_named, arg.id};
+  }
+  // Only a word of its own (`--color=never`) tells an optional value from the next word.
+  if (arg.has_bare_value && (arg.kind != ArgKind::Single || arg.is_positional())) {
+    return Broken{Rule::bare_value_misplaced, arg.id};
+  }
+  if (arg.has_bare_value && refused_by_type(arg, arg.bare_value)) {
+    return Broken{Rule::bare_value_refused, arg.id, arg.bare_value};
+  }
+  if (!arg.environment.empty() && (flag || arg.kind == ArgKind::TrailingList)) {
+    return Broken{Rule::environment_misplaced, arg.id};
+  }
+  if (has_control_character(arg.environment) ||
+      arg.environment.find('=') != std::string_view::npos) {
+    return Broken{Rule::environment_name_malformed, arg.id, arg.environment};
+  }
+  if (arg.global && arg.is_positional()) {
+    return Broken{Rule::global_positional, arg.id};
   }
   return std::nullopt;
 }
@@ -144,7 +187,8 @@ constexpr std::optional<Broken> value_of(const Arg& arg) {
 
 // The first rule that the argument at `index` of `args` breaks: on its names (against the
 // arguments before it and the built-in options, `--version`/`-V` only where `has_version`), its
-// value, its conflicts, its place among the positionals and its help.
+// kind and what it takes (a default, a bare value, an environment variable, being global), its
+// conflicts, its place among the positionals and its help.
 constexpr std::optional<Broken> check_argument(std::span<const Arg> args, std::size_t index,
                                                bool has_version) {
   const Arg& arg = args[index];
@@ -176,6 +220,9 @@ constexpr std::optional<Broken> check_argument(std::span<const Arg> args, std::s
     }
     if (earlier.kind == ArgKind::TrailingList) {
       return Broken{Rule::positional_after_list, arg.id};
+    }
+    if (earlier.kind == ArgKind::PositionalList) {
+      return Broken{Rule::positional_after_positional_list, arg.id};
     }
     const bool may_be_absent = !earlier.required || earlier.has_default;
     if (may_be_absent && arg.required) {
@@ -220,6 +267,26 @@ constexpr std::optional<Broken> check_command(std::span<const Arg> args,
   return check_groups(args, groups);
 }
 
+// The first rule that the arguments of a command, or its built-in `--version`/`-V` where
+// `has_version`, break against `global`, a global option of a command above it: none may take
+// its names, which the command accepts as that option's.
+constexpr std::optional<Broken> check_against_global(std::span<const Arg> args, const Arg& global,
+                                                     bool has_version) {
+  for (const Arg& arg : args) {
+    if (!arg.long_name.empty() && arg.long_name == global.long_name) {
+      return Broken{Rule::global_name_taken, arg.id, arg.long_name};
+    }
+    if (arg.short_name != 0 && arg.short_name == global.short_name) {
+      return Broken{Rule::global_name_taken, arg.id, std::string_view(&arg.short_name, 1)};
+    }
+  }
+  if (has_version && (global.long_name == builtin_words::version_long ||
+                      global.short_name == builtin_words::version_short)) {
+    return Broken{Rule::version_hides_global, global.id};
+  }
+  return std::nullopt;
+}
+
 // The first rule broken by the words that select the subcommands of one command, each word and
 // alias once: all different, none the built-in `help`, none with a control character.
 constexpr std::optional<Broken> check_subcommand_words(std::span<const std::string_view> words) {
@@ -246,6 +313,17 @@ constexpr std::optional<Broken> check_texts(std::string_view word, std::string_v
   }
   if (has_control_character(about)) {
     return Broken{Rule::about_not_printable, word};
+  }
+  return std::nullopt;
+}
+
+// The first rule broken by a command's footer: it may hold line breaks, but no other control
+// character.
+constexpr std::optional<Broken> check_footer(std::string_view word, std::string_view footer) {
+  for (const char c : footer) {
+    if (c != '\n' && has_control_character(std::string_view(&c, 1))) {
+      return Broken{Rule::footer_not_printable, word};
+    }
   }
   return std::nullopt;
 }

@@ -15,8 +15,19 @@
 
 namespace vesk::cmdline {
 
-// How many words an argument takes: one, none (a flag), or all the remaining ones.
-enum class ArgKind : std::uint8_t { Single, Flag, TrailingList };
+// How many words an argument takes and how often it may be given. Only the last two may be given
+// more than once; every other argument given twice is a repeated argument.
+enum class ArgKind : std::uint8_t {
+  Single,  // one value
+  Flag,    // no word: present or not
+  // A positional that takes every word from its first on as it stands, options and `--` too.
+  TrailingList,
+  // A positional that takes every positional word from its first on, while options and `--` are
+  // read as such among them.
+  PositionalList,
+  Repeated,  // an option that may be given again, each value kept in order
+  Counted,   // a flag that may be given again, each time counted
+};
 
 // Storage for one definition and the matches made against it. Definitions are rebuilt for
 // every parse, so nodes are bump-allocated and never freed one by one: first from storage the
@@ -90,16 +101,29 @@ struct Arg {
   std::string_view long_name{};  // empty, together with no short name, for a positional
   std::string_view help{};
   std::string_view default_text{};  // passes through the value type's check as if typed
+  // The value of an option whose value is optional, where it is given bare (`--color`); a value
+  // is then given only in the same word (`--color=never`, `-c=never`). Checked as if typed.
+  std::string_view bare_value{};
+  // The environment variable whose value stands in where the argument is not given, before any
+  // default; empty for none. It is read only through the lookup a caller hands the match.
+  std::string_view environment{};
   // Conflicts are symmetric: declaring one side is enough.
   std::span<const std::string_view> conflicts{};
   char short_name = 0;
   bool has_default = false;
   bool required = false;
+  bool has_bare_value = false;
+  // Accepted at its command and after any subcommand below it, its value kept at its command.
+  bool global = false;
   const ValueType* type = &types::text;
   ArgKind kind = ArgKind::Single;
 
   constexpr bool is_positional() const { return long_name.empty() && short_name == 0; }
-  constexpr bool takes_value() const { return kind != ArgKind::Flag; }
+  constexpr bool takes_value() const { return kind != ArgKind::Flag && kind != ArgKind::Counted; }
+  // May be given more than once: each value, or each time, is kept.
+  constexpr bool repeats() const {
+    return kind == ArgKind::PositionalList || kind == ArgKind::Repeated || kind == ArgKind::Counted;
+  }
 };
 
 // A named set of arguments. With the defaults (several members allowed, not required) a group
@@ -159,21 +183,19 @@ class ArgBuilder {
     return set(&Arg::default_text, text);
   }
   ArgBuilder& required(bool on = true) { return set(&Arg::required, on); }
+  // Makes the option's value optional: bare, it takes `text`.
+  ArgBuilder& bare_value(std::string_view text) {
+    set(&Arg::has_bare_value, true);
+    return set(&Arg::bare_value, text);
+  }
+  // The name is not copied: it must outlive the definition.
+  ArgBuilder& environment(std::string_view variable) { return set(&Arg::environment, variable); }
+  ArgBuilder& global(bool on = true) { return set(&Arg::global, on); }
   // The description is not copied: it must outlive the definition.
-  ArgBuilder& value_type(const ValueType& type) {
-    if (&type == &types::flag) {
-      set(&Arg::kind, ArgKind::Flag);
-    }
-    return set(&Arg::type, &type);
-  }
-  // A flag takes no word, and its value reads as true or false: the kind and the type go
-  // together, so declaring either is enough.
-  ArgBuilder& kind(ArgKind kind) {
-    if (kind == ArgKind::Flag) {
-      set(&Arg::type, &types::flag);
-    }
-    return set(&Arg::kind, kind);
-  }
+  ArgBuilder& value_type(const ValueType& type);
+  // A flag, counted or not, takes no word, and its value reads as true or false: the kind and
+  // the type go together, so declaring either is enough.
+  ArgBuilder& kind(ArgKind kind);
   // The ids are not copied: they must outlive the definition.
   ArgBuilder& conflicts_with(std::span<const std::string_view> ids) {
     return set(&Arg::conflicts, ids);
@@ -205,13 +227,21 @@ class VESK_API Command {
       : arena_(&arena), word_(word), parent_(parent) {}
 
   Command& about(std::string_view text) { return set(about_, text); }
-  Command& version(std::string_view text) { return set(version_, text); }
+  Command& version(std::string_view text) {
+    rare_texts().version = text;
+    return *this;
+  }
   Command& hidden(bool on = true) { return set(hidden_, on); }
   // Aliases are accepted in place of the word and never shown in help.
   Command& alias(std::string_view word);
   Command& subcommand_required(bool on = true) { return set(subcommand_required_, on); }
   // A command given neither a subcommand nor an argument answers with its help.
   Command& help_on_empty(bool on = true) { return set(help_on_empty_, on); }
+  // Text shown at the end of the command's help and its manual page; it may hold line breaks.
+  Command& footer(std::string_view text) {
+    rare_texts().footer = text;
+    return *this;
+  }
 
   ArgBuilder arg(std::string_view id);
   // Attaches a table of arguments; it is not copied and must outlive the definition.
@@ -230,7 +260,12 @@ class VESK_API Command {
 
   std::string_view word() const { return word_; }
   std::string_view about_text() const { return about_; }
-  std::string_view version_text() const { return version_; }
+  std::string_view version_text() const {
+    return rare_texts_ == nullptr ? std::string_view() : rare_texts_->version;
+  }
+  std::string_view footer_text() const {
+    return rare_texts_ == nullptr ? std::string_view() : rare_texts_->footer;
+  }
   bool is_hidden() const { return hidden_; }
   bool is_subcommand_required() const { return subcommand_required_; }
   bool shows_help_on_empty() const { return help_on_empty_; }
@@ -261,10 +296,23 @@ class VESK_API Command {
     return *this;
   }
 
+  // Texts that few commands have, kept apart so that making a command without them, as most
+  // are, costs one pointer.
+  struct RareTexts {
+    std::string_view version{};
+    std::string_view footer{};
+  };
+  RareTexts& rare_texts() {
+    if (rare_texts_ == nullptr) {
+      rare_texts_ = arena_->make<RareTexts>();
+    }
+    return *rare_texts_;
+  }
+
   Arena* arena_;
   std::string_view word_;
   std::string_view about_;
-  std::string_view version_;
+  RareTexts* rare_texts_ = nullptr;
   const Command* parent_;
   const WordLink* aliases_ = nullptr;
   DeclaredList<Arg> args_;
@@ -281,6 +329,20 @@ template <class Value, class Given>
 ArgBuilder& ArgBuilder::set(Value Arg::*field, Given value) {
   command_->args_.owned(index_).*field = value;
   return *this;
+}
+
+inline ArgBuilder& ArgBuilder::value_type(const ValueType& type) {
+  if (&type == &types::flag && command_->args_.owned(index_).kind != ArgKind::Counted) {
+    set(&Arg::kind, ArgKind::Flag);
+  }
+  return set(&Arg::type, &type);
+}
+
+inline ArgBuilder& ArgBuilder::kind(ArgKind kind) {
+  if (kind == ArgKind::Flag || kind == ArgKind::Counted) {
+    set(&Arg::type, &types::flag);
+  }
+  return set(&Arg::kind, kind);
 }
 
 inline GroupBuilder& GroupBuilder::exclusive(bool on) {

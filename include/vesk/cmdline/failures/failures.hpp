@@ -42,6 +42,11 @@ VESK_API Failure repeated_argument(const Arg& arg);
 // `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
 VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
                                bool from_utf16);
+// The value of the environment variable `variable`, which stands in for `arg`, refused by the
+// argument's type. `from_utf16`: the process's texts were converted from UTF-16.
+VESK_API Failure invalid_environment_value(const Arg& arg, std::string_view variable,
+                                           std::string_view value, const Rejection& rejection,
+                                           bool from_utf16);
 VESK_API Failure missing_required_arguments(std::span<const Arg* const> missing);
 VESK_API Failure conflict(const Arg& later, const Arg& earlier);
 VESK_API Failure one_of_required(std::span<const Arg* const> members);

@@ -21,7 +21,8 @@ struct RenderOptions {
 // "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
 VESK_API void append_usage(std::string& out, const Command& command);
 
-// The full help of a command, ending in a newline.
+// The full help of a command, ending in a newline: its about, usage, commands, arguments,
+// options, the global options of the commands above, and its footer.
 VESK_API std::string render_help(const Command& command, const RenderOptions& options = {});
 
 // The help of the built-in `help` subcommand of `owner`.

@@ -36,7 +36,9 @@ struct ManualPage {
 
 // The page of one command: NAME with its whole about text on one source line, SYNOPSIS, its
 // visible subcommands, its arguments (value name, help, and where it says something: required,
-// default, conflicts), the built-in options, EXIT STATUS and SEE ALSO naming the pages above it.
+// environment variable, default, bare value, repeating, conflicts), the built-in options, the
+// global options of the commands above, EXIT STATUS, ENVIRONMENT (the variables of the arguments
+// it accepts), NOTES (its footer) and SEE ALSO naming the pages above it.
 VESK_API std::string render_manual_page(const Command& command, const ManualSettings& settings);
 
 // The page of `root` and of every visible command below it, in declaration order. A hidden

@@ -2,7 +2,9 @@
 
 #include "vesk/export.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -27,12 +29,13 @@ struct ValueSource {
 struct Value {
   std::string_view word{};
   std::uint64_t converted = 0;
-  std::optional<ValueSource> source{};  // absent for a default
+  // Absent for a value not typed: a default, one from the environment, a bare option's.
+  std::optional<ValueSource> source{};
 };
 
 struct PathValue {
   std::string_view bytes{};
-  std::optional<ValueSource> source{};  // absent for a default
+  std::optional<ValueSource> source{};  // absent for a value not typed, as in Value
 };
 
 // The words of a trailing list: a run of whole words at the end of the command line.
@@ -56,14 +59,107 @@ class WordRange {
   std::uint32_t count_;
 };
 
+// A value of an argument that repeats, after the first (which the argument's slot holds). The
+// values of one level are linked in the order given, each marked with its argument.
+struct ValueLink {
+  Value value{};
+  const ValueLink* next = nullptr;
+  std::uint32_t arg = 0;  // the index of the argument in its command
+};
+
+// The values of an argument that repeats (a positional list, a repeated option), in the order
+// given: the first as its slot holds it, the others as linked after it among those of its level.
+// The values live in the arena of the match; a range and its iterators are views of them that
+// may be copied and outlive one another.
+class VESK_API ValueRange {
+ public:
+  class Iterator;
+
+  ValueRange() = default;
+  ValueRange(const Value& first, const ValueLink* later, std::uint32_t arg, std::uint32_t count)
+      : first_(first), later_(later), arg_(arg), count_(count) {}
+
+  std::uint32_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  Iterator begin() const;
+  Iterator end() const;
+
+ private:
+  // The value after `at` (after the first value where null), which is one of the links.
+  const ValueLink* following(const ValueLink* at) const;
+
+  Value first_{};
+  const ValueLink* later_ = nullptr;  // the first of the level's links that may follow
+  std::uint32_t arg_ = 0;
+  std::uint32_t count_ = 0;
+};
+
+class ValueRange::Iterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = Value;
+  using difference_type = std::ptrdiff_t;
+  using reference = Value;
+  using pointer = void;
+
+  Iterator() = default;
+
+  Value operator*() const { return at_ == nullptr ? range_.first_ : at_->value; }
+  Iterator& operator++() {
+    if (++index_ < range_.count_) {
+      at_ = range_.following(at_);
+    }
+    return *this;
+  }
+  Iterator operator++(int) {
+    Iterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
+
+ private:
+  friend class ValueRange;
+  Iterator(const ValueRange& range, std::uint32_t index) : range_(range), index_(index) {}
+  // A copy, not a pointer: a range is often a temporary, as `*matches.take_all_values(...)` in
+  // a range-for is.
+  ValueRange range_;
+  const ValueLink* at_ = nullptr;  // none for the first value
+  std::uint32_t index_ = 0;
+};
+
+inline ValueRange::Iterator ValueRange::begin() const {
+  return Iterator(*this, 0);
+}
+inline ValueRange::Iterator ValueRange::end() const {
+  return Iterator(*this, count_);
+}
+
 // What one argument received during a match.
 struct Slot {
   enum class State : std::uint8_t { Absent, Given, Defaulted, Taken };
   std::string_view text{};
   std::uint64_t number = 0;
   ValueSource source{};
-  std::uint32_t count = 0;  // words of a trailing list
+  // The words of a trailing list; for an argument that repeats, the times it was given after
+  // the first.
+  std::uint32_t count = 0;
   State state = State::Absent;
+  bool bare = false;  // given bare: the value is the argument's declared bare value
+};
+
+// Reads an environment variable for a match: its value, or nothing where it is unset. The value
+// needs to last only until the lookup is called again: the match keeps a copy.
+struct EnvironmentLookup {
+  std::optional<std::string_view> (*read)(const void* context, std::string_view variable) = nullptr;
+  const void* context = nullptr;
+};
+
+// How a match reads what is not on the command line, and renders its failures. With no lookup,
+// as by default, no argument takes a value from the environment.
+struct MatchOptions {
+  RenderOptions render{};
+  EnvironmentLookup environment{};
 };
 
 // The match of one command level: the values stored under each argument id and at most one
@@ -90,16 +186,28 @@ class VESK_API Matches {
   std::optional<Value> take_value(std::string_view id, const ValueType& type);
   // The words of a trailing list of any type, `type` being the one it was declared with.
   std::optional<WordRange> take_words(std::string_view id, const ValueType& type);
+  // The values of a positional list or a repeated option, `type` being the one it was declared
+  // with, in the order given; empty where none was given. A global option's are held by the
+  // level that declares it, wherever they were typed.
+  std::optional<ValueRange> take_all_values(std::string_view id, const ValueType& type);
+  // How often a counted flag was given; 0 where it was not.
+  std::optional<std::uint32_t> take_count(std::string_view id);
 
  private:
   friend class Matcher;
   friend class MatchValidation;
-  Slot* take(std::string_view id, const ValueType& type, bool list);
+  // How an argument's values are handed out, to tell a caller that asks under another kind.
+  enum class Shape : std::uint8_t { One, Words, Values, Count };
+  static Shape shape_of(ArgKind kind);
+  Slot* take(std::string_view id, const ValueType& type, Shape shape);
 
   const Command* command_;
   WordList words_;  // a copy: the caller's list may have been a temporary
   Slot* slots_;
   Matches* sub_ = nullptr;
+  // The last of the values linked after the first of their argument; it links to the first of
+  // them, so that one pointer both appends and finds the start.
+  ValueLink* last_value_ = nullptr;
   bool sub_taken_ = false;
   std::uint32_t given_count_ = 0;
 };
@@ -110,5 +218,8 @@ class VESK_API Matches {
 // ends the process: every problem is a failure, rendered with `options`.
 VESK_API Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
                                 const RenderOptions& options = {});
+// The same, with values from the environment where `options` has a lookup.
+VESK_API Result<Matches*> match(const Command& root, const WordList& words, Arena& arena,
+                                const MatchOptions& options);
 
 }  // namespace vesk::cmdline
