@@ -34,6 +34,13 @@ std::string refused_value_note(std::string_view value, std::string_view word,
   return text::concat({" (", quoted(word), " cannot be ", value, ": ", reason_of(*refusal), ")"});
 }
 
+// An option typed where the command it belongs to does not read it.
+Failure option_of_another_command(std::string_view shown, const Command& owner) {
+  return Failure(
+      ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
+      text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
+}
+
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
   for (const Arg* arg : args) {
     text::append(heading, "\n  ");
@@ -85,9 +92,17 @@ Failure unknown_option(std::string_view word, std::string_view shown, std::strin
 }
 
 Failure option_before_its_subcommand(std::string_view shown, const Command& owner) {
-  return Failure(
-      ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
-      text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
+  return option_of_another_command(shown, owner);
+}
+
+Failure option_after_its_command(std::string_view shown, const Command& owner) {
+  return option_of_another_command(shown, owner);
+}
+
+Failure long_option_with_one_dash(std::string_view typed, std::string_view option) {
+  return Failure(ErrorKind::UnknownArgument,
+                 text::concat({"unexpected argument ", quoted(typed), " found"}),
+                 text::concat({"long options take two dashes: '", option, "'"}));
 }
 
 Failure unexpected_flag_value(std::string_view value, std::string_view flag) {

@@ -21,4 +21,7 @@ std::string other_case_short_option(const Command& command, char letter);
 // Whether `name` is the long name of an option of `command`, built-ins included.
 bool is_long_option(const Command& command, std::string_view name);
 
+// Whether `-letter` is an option of `command`, built-ins included.
+bool is_short_option(const Command& command, char letter);
+
 }  // namespace vesk::cmdline::suggest

@@ -32,6 +32,12 @@ VESK_API Failure unknown_option(std::string_view word, std::string_view shown,
 // An option of `owner`, a subcommand named later on the line, given before it. `shown`: the
 // option as typed, cut before any `=value`.
 VESK_API Failure option_before_its_subcommand(std::string_view shown, const Command& owner);
+// An option of `owner`, a command named earlier on the line, given after one of its
+// subcommands. `shown`: the option as typed, cut before any `=value`.
+VESK_API Failure option_after_its_command(std::string_view shown, const Command& owner);
+// A long option typed with one dash. `typed`: the word as typed, cut before any `=value`;
+// `option`: the long option it names, with its two dashes.
+VESK_API Failure long_option_with_one_dash(std::string_view typed, std::string_view option);
 VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view flag);
 // `option_word`: the option as typed; `next`: the word after it, which looks like an option;
 // `refusal`: why the option's type refuses that word, if it does.
