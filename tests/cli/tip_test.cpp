@@ -475,6 +475,20 @@ TEST_F(Tips, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "'--version' is an option of 'vesk'",
        {"vesk", "--version", "live", "start", "x"},
        ErrorKind::VersionRequested},
+      {{"vesk", "send", "target", "--reply-to", "--deferred"},
+       ErrorKind::MissingValue,
+       "a value is required for '--reply-to <REPLY_TO>' but none was supplied before the next "
+       "option, '--deferred'",
+       "",
+       {},
+       {}},
+      {{"vesk", "poll", "me", "--timeout", "-5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>', but '-5' cannot be one: a negative number "
+       "is not accepted",
+       "",
+       {},
+       {}},
   };
   for (const SlipCase& c : cases) {
     SCOPED_TRACE(support::shown(c.words));

@@ -874,6 +874,43 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "'-V' is an option of 'tool'",
        {"-V", "send", "bob"},
        [](Parse& parse) { EXPECT_TRUE(fails_with(parse, ErrorKind::VersionRequested)); }},
+      // A value left out before the next option of the command.
+      {{"send", "bob", "--subject", "--now"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--now'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "-m", "-u"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'-u'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "--subject", "--timeout=5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--timeout=5'",
+       "",
+       {},
+       {}},
+      // A word that is no option of the command, whole, can still be the value.
+      {{"send", "bob", "--subject", "-ux"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied",
+       "to pass '-ux' as the value, use '--subject=-ux'",
+       {"send", "bob", "--subject=-ux"},
+       text_is("subject", "-ux")},
+      // A value typed that the option's type refuses in any form.
+      {{"send", "bob", "--timeout", "-5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>', but '-5' cannot be one: a negative number "
+       "is not accepted",
+       "",
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.args));

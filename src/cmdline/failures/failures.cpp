@@ -114,6 +114,13 @@ Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
 Failure missing_value(const Arg& arg, std::string_view option_word,
                       std::optional<std::string_view> next,
                       const std::optional<Rejection>& refusal) {
+  if (next && refusal && reads_as_negative_number(*next)) {
+    // A value was typed, and one the option's type refuses in any form: say that, not that none
+    // was given.
+    return Failure(ErrorKind::MissingValue,
+                   text::concat({"a value is required for '", display_name(arg), "', but ",
+                                 quoted(*next), " cannot be one: ", reason_of(*refusal)}));
+  }
   std::string tip;
   if (next && !refusal) {
     tip = text::concat({"to pass ", quoted(*next), " as the value, use '", option_word, "="});
@@ -122,9 +129,14 @@ Failure missing_value(const Arg& arg, std::string_view option_word,
   }
   return Failure(
       ErrorKind::MissingValue,
-      text::concat({"a value is required for '", display_name(arg), "' but none was supplied",
-                    next ? refused_value_note("its value", *next, refusal) : ""}),
+      text::concat({"a value is required for '", display_name(arg), "' but none was supplied"}),
       std::move(tip));
+}
+
+Failure missing_value_before_option(const Arg& arg, std::string_view next) {
+  return Failure(ErrorKind::MissingValue,
+                 text::concat({"a value is required for '", display_name(arg),
+                               "' but none was supplied before the next option, ", quoted(next)}));
 }
 
 Failure repeated_argument(const Arg& arg) {

@@ -27,6 +27,15 @@ bool looks_like_option(std::string_view word) {
   return word.size() > 1 && word.front() == '-';
 }
 
+// Whether `word`, as a whole word, gives an option of `command`: `--name`, `--name=value` or `-x`.
+bool gives_option_of(const Command& command, std::string_view word) {
+  if (word.starts_with("--")) {
+    const std::string_view body = word.substr(2);
+    return suggest::is_long_option(command, body.substr(0, body.find('=')));
+  }
+  return word.size() == 2 && suggest::is_short_option(command, word[1]);
+}
+
 }  // namespace
 
 Matches* Matcher::open_level(const Command& command) {
@@ -251,6 +260,9 @@ Matcher::Outcome Matcher::option_value(const Arg& arg, std::size_t& index,
   }
   if (looks_like_option(words_[index + 1])) {
     const std::string_view next = words_[index + 1];
+    if (gives_option_of(command(), next)) {
+      return refuse(failures::missing_value_before_option(arg, next));
+    }
     return refuse(failures::missing_value(arg, word, next, refusal_of(arg, next)));
   }
   ++index;

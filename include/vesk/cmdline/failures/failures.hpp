@@ -44,6 +44,8 @@ VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view 
 VESK_API Failure missing_value(const Arg& arg, std::string_view option_word,
                                std::optional<std::string_view> next,
                                const std::optional<Rejection>& refusal);
+// `next`: the word after the option, itself an option of the command: the value was left out.
+VESK_API Failure missing_value_before_option(const Arg& arg, std::string_view next);
 VESK_API Failure repeated_argument(const Arg& arg);
 // `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
 VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
