@@ -489,6 +489,12 @@ TEST_F(Tips, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "",
        {},
        {}},
+      {{"vesk", "help", "send", "target"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'target': 'vesk send' has no subcommands",
+       "",
+       {},
+       {}},
   };
   for (const SlipCase& c : cases) {
     SCOPED_TRACE(support::shown(c.words));

@@ -911,6 +911,19 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "",
        {},
        {}},
+      // `help` given words past a command without subcommands.
+      {{"help", "send", "bob"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'bob': 'tool send' has no subcommands",
+       "",
+       {},
+       {}},
+      {{"help", "notes", "add", "help"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'help': 'tool notes add' has no subcommands",
+       "",
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.args));

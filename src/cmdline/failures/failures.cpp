@@ -62,6 +62,12 @@ Failure unrecognized_subcommand(std::string_view word, std::string_view similar)
                  text::concat({"unrecognized subcommand ", quoted(word)}), std::move(tip));
 }
 
+Failure subcommand_of_command_without_any(std::string_view word, const Command& command) {
+  return Failure(ErrorKind::InvalidSubcommand,
+                 text::concat({"unrecognized subcommand ", quoted(word), ": '",
+                               command_path(command, ' '), "' has no subcommands"}));
+}
+
 Failure option_name_as_subcommand(std::string_view word, std::string_view option) {
   return Failure(ErrorKind::InvalidSubcommand,
                  text::concat({"unrecognized subcommand ", quoted(word)}),

@@ -79,10 +79,7 @@ std::string_view similar_subcommand(const Command& command, std::string_view wor
       closest.consider(alias->word, true);
     }
   }
-  // Reached through `help WORD...`, the command may have no subcommands and so no `help`.
-  if (command.has_subcommands()) {
-    closest.consider(builtins::help_command, false);
-  }
+  closest.consider(builtins::help_command, false);
   return closest.found();
 }
 

@@ -20,6 +20,8 @@ namespace vesk::cmdline::failures {
 
 // `similar`: a visible subcommand the word is probably a typo of, or empty.
 VESK_API Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
+// A word taken for a subcommand of `command`, which has none (`help send target`).
+VESK_API Failure subcommand_of_command_without_any(std::string_view word, const Command& command);
 // A subcommand word that is the name of an option of the command, `option` with its dashes.
 VESK_API Failure option_name_as_subcommand(std::string_view word, std::string_view option);
 VESK_API Failure unexpected_argument(std::string_view word);
