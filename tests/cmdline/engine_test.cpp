@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -863,6 +864,152 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A slip is told in the words typed, and a tip leads to a line that gives what was meant.
+TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
+  struct Case {
+    Words args;
+    ErrorKind kind;
+    std::string message;
+    std::string tip;                    // empty: no tip
+    Words followed;                     // the line the tip leads to
+    std::function<void(Parse&)> meant;  // checks what the followed line gives
+  };
+  const auto flag_set = [](std::string_view id) {
+    return [id](Parse& parse) {
+      ASSERT_TRUE(matched(parse));
+      EXPECT_EQ(parse.leaf().take_flag(id), true);
+    };
+  };
+  const auto quiet = [](Parse& parse) {
+    ASSERT_TRUE(matched(parse));
+    EXPECT_EQ(parse.top().take_flag("quiet"), true);
+  };
+  const auto text_is = [](std::string_view id, std::string_view text) {
+    return [id, text](Parse& parse) {
+      ASSERT_TRUE(matched(parse));
+      EXPECT_EQ(parse.leaf().take_text(id), text);
+    };
+  };
+  const std::vector<Case> cases = {
+      // A long option typed with one dash, whether its first letter is unknown or a flag.
+      {{"send", "bob", "-now"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-now' found",
+       "long options take two dashes: '--now'",
+       {"send", "bob", "--now"},
+       flag_set("now")},
+      {{"send", "bob", "-urgent"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-urgent' found",
+       "long options take two dashes: '--urgent'",
+       {"send", "bob", "--urgent"},
+       flag_set("urgent")},
+      {{"send", "bob", "-retries=3"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-retries' found",
+       "long options take two dashes: '--retries'",
+       {"send", "bob", "--retries=3"},
+       [](Parse& parse) {
+         ASSERT_TRUE(matched(parse));
+         EXPECT_EQ(parse.leaf().take_unsigned32("retries"), 3U);
+       }},
+      // Refused at its first letter, a word is quoted whole; further in, the letter refused.
+      {{"send", "-xyz"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-xyz' found",
+       "to pass '-xyz' as a value, use '-- -xyz'",
+       {"send", "--", "-xyz"},
+       text_is("target", "-xyz")},
+      {{"send", "bob", "-ux"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-x' found",
+       "to pass '-ux' as a value, use '-- -ux'",
+       {"send", "bob", "--", "-ux"},
+       text_is("from", "-ux")},
+      // An option of a command named earlier, given after its subcommand.
+      {{"send", "bob", "-q"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-q' found",
+       "'-q' is an option of 'tool'",
+       {"-q", "send", "bob"},
+       quiet},
+      {{"notes", "add", "t", "--quiet"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '--quiet' found",
+       "'--quiet' is an option of 'tool'",
+       {"--quiet", "notes", "add", "t"},
+       quiet},
+      {{"send", "bob", "-V"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-V' found",
+       "'-V' is an option of 'tool'",
+       {"-V", "send", "bob"},
+       [](Parse& parse) { EXPECT_TRUE(fails_with(parse, ErrorKind::VersionRequested)); }},
+      // A value left out before the next option of the command.
+      {{"send", "bob", "--subject", "--now"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--now'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "-m", "-u"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'-u'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "--subject", "--timeout=5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--timeout=5'",
+       "",
+       {},
+       {}},
+      // A word that is no option of the command, whole, can still be the value.
+      {{"send", "bob", "--subject", "-ux"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied",
+       "to pass '-ux' as the value, use '--subject=-ux'",
+       {"send", "bob", "--subject=-ux"},
+       text_is("subject", "-ux")},
+      // A value typed that the option's type refuses in any form.
+      {{"send", "bob", "--timeout", "-5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>', but '-5' cannot be one: a negative number "
+       "is not accepted",
+       "",
+       {},
+       {}},
+      // `help` given words past a command without subcommands.
+      {{"help", "send", "bob"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'bob': 'tool send' has no subcommands",
+       "",
+       {},
+       {}},
+      {{"help", "notes", "add", "help"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'help': 'tool notes add' has no subcommands",
+       "",
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, c.kind));
+    EXPECT_EQ(parse.failure().message(), c.message);
+    EXPECT_EQ(parse.failure().tip(), c.tip);
+    if (c.meant) {
+      SCOPED_TRACE("followed: " + shown(c.followed));
+      Parse followed(c.followed);
+      c.meant(followed);
+    }
   }
 }
 

@@ -85,9 +85,14 @@ constexpr std::string_view zsh_script =
 # are given to it as data and its answer is read as plain lines.
 
 _@ID@() {
-  local program companion candidate directory kind text lead line
+  local program='' companion candidate directory kind text lead line
   local -a answer described dashed
-  program=$(whence -p -- @PROGRAM@)
+  # The PATH is searched here, as a command substitution would cost a process on every Tab.
+  for directory in "${path[@]}"; do
+    program=${directory:-.}/@PROGRAM@
+    [[ -f $program && -x $program ]] && break
+    program=''
+  done
   [[ -n $program ]] || return 1
   for directory in ${program:h} ${program:A:h}; do
     for candidate in $directory/@COMPANION@ $directory/@RELATIVE@/@COMPANION@; do

@@ -79,10 +79,7 @@ std::string_view similar_subcommand(const Command& command, std::string_view wor
       closest.consider(alias->word, true);
     }
   }
-  // Reached through `help WORD...`, the command may have no subcommands and so no `help`.
-  if (command.has_subcommands()) {
-    closest.consider(builtins::help_command, false);
-  }
+  closest.consider(builtins::help_command, false);
   return closest.found();
 }
 
@@ -107,11 +104,7 @@ std::string other_case_short_option(const Command& command, char letter) {
     return {};
   }
   const char other = static_cast<char>(upper ? letter - 'A' + 'a' : letter - 'a' + 'A');
-  const bool declared = std::any_of(command.args().begin(), command.args().end(),
-                                    [other](const Arg& arg) { return arg.short_name == other; });
-  const bool built_in = other == builtins::help_short ||
-                        (other == builtins::version_short && !command.version_text().empty());
-  return declared || built_in ? std::string{'-', other} : std::string();
+  return is_short_option(command, other) ? std::string{'-', other} : std::string();
 }
 
 bool is_long_option(const Command& command, std::string_view name) {
@@ -124,6 +117,15 @@ bool is_long_option(const Command& command, std::string_view name) {
   }
   return std::any_of(command.args().begin(), command.args().end(),
                      [name](const Arg& arg) { return arg.long_name == name; });
+}
+
+bool is_short_option(const Command& command, char letter) {
+  if (letter == builtins::help_short ||
+      (letter == builtins::version_short && !command.version_text().empty())) {
+    return true;
+  }
+  return std::any_of(command.args().begin(), command.args().end(),
+                     [letter](const Arg& arg) { return arg.short_name == letter; });
 }
 
 }  // namespace vesk::cmdline::suggest

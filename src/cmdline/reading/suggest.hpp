@@ -8,7 +8,7 @@
 // Likely typos: the visible word plainly closest to what was typed, if it is close enough.
 namespace vesk::cmdline::suggest {
 
-// A visible subcommand of `command`, or its built-in `help`, or nothing.
+// A visible subcommand of `command`, which has subcommands, or its built-in `help`, or nothing.
 std::string_view similar_subcommand(const Command& command, std::string_view word);
 
 // A long option of `command` (the built-in `help` and `version` included), or nothing.
@@ -20,5 +20,8 @@ std::string other_case_short_option(const Command& command, char letter);
 
 // Whether `name` is the long name of an option of `command`, built-ins included.
 bool is_long_option(const Command& command, std::string_view name);
+
+// Whether `-letter` is an option of `command`, built-ins included.
+bool is_short_option(const Command& command, char letter);
 
 }  // namespace vesk::cmdline::suggest
