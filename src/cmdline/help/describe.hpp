@@ -17,6 +17,39 @@ namespace vesk::cmdline {
 void append_command_path(std::string& out, const Command& command, char separator);
 std::string command_path(const Command& command, char separator);
 
+// The subcommands of `command` that are shown (in help, manual pages and what Tab offers), in
+// declaration order: every one but the hidden. An alias is no command of its own, so it is never
+// among them.
+class VisibleSubcommands {
+ public:
+  class Iterator {
+   public:
+    explicit Iterator(const Command* at) : at_(first_shown(at)) {}
+    const Command& operator*() const { return *at_; }
+    Iterator& operator++() {
+      at_ = first_shown(at_->next_sibling());
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    static const Command* first_shown(const Command* at) {
+      while (at != nullptr && at->is_hidden()) {
+        at = at->next_sibling();
+      }
+      return at;
+    }
+    const Command* at_;
+  };
+
+  explicit VisibleSubcommands(const Command& command) : first_(command.first_subcommand()) {}
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(nullptr); }
+
+ private:
+  const Command* first_;
+};
+
 // The name a value is shown under: its declared value name, or else its id.
 std::string_view shown_value_name(const Arg& arg);
 

@@ -142,11 +142,8 @@ std::string render_help(const Command& command, const RenderOptions& options) {
 
   std::vector<Row> commands;
   if (command.has_subcommands()) {
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      if (!sub->is_hidden()) {
-        commands.push_back({std::string(sub->word()), std::string(sub->about_text())});
-      }
+    for (const Command& sub : VisibleSubcommands(command)) {
+      commands.push_back({std::string(sub.word()), std::string(sub.about_text())});
     }
     commands.push_back(
         {std::string(builtins::help_command), std::string(builtins::help_command_about)});

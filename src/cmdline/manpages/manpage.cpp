@@ -148,15 +148,12 @@ void append_built_in_option(std::string& out, const Arg& arg) {
 
 void append_commands(std::string& out, const Command& command, const ManualSettings& settings) {
   text::append(out, ".SH COMMANDS\n");
-  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    if (sub->is_hidden()) {
-      continue;
-    }
+  for (const Command& sub : VisibleSubcommands(command)) {
     append_tagged_paragraph_head(out);
-    append_page_reference(out, *sub, settings);
+    append_page_reference(out, sub, settings);
     text::append(out, '\n');
-    if (!sub->about_text().empty()) {
-      append_escaped(out, sub->about_text());
+    if (!sub.about_text().empty()) {
+      append_escaped(out, sub.about_text());
       text::append(out, '\n');
     }
   }
@@ -279,11 +276,8 @@ std::vector<ManualPage> render_manual_pages(const Command& root, const ManualSet
     pending.pop_back();
     pages.push_back({command_path(command, '-'), render_manual_page(command, settings)});
     const std::size_t first = pending.size();
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      if (!sub->is_hidden()) {
-        pending.push_back(sub);
-      }
+    for (const Command& sub : VisibleSubcommands(command)) {
+      pending.push_back(&sub);
     }
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
   }
