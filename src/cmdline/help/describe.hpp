@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "vesk/cmdline/definition/builtin_words.hpp"
 #include "vesk/cmdline/definition/definition.hpp"
@@ -56,9 +58,18 @@ std::string_view shown_value_name(const Arg& arg);
 // Whether `command` declares an option (anything but a positional) of its own.
 bool has_options(const Command& command);
 
-// Whether two different arguments of `command` cannot be given together: a conflict declared on
-// either side, or membership of one exclusive group.
-bool excludes(const Command& command, const Arg& arg, const Arg& other);
+// What is worth saying of an argument of `command` beyond its help, decided here for every writer
+// that tells of it, each in its own words: that it must be given, its default, that it takes the
+// remaining words, and the arguments it cannot be given with (a conflict declared on either side,
+// or membership of one exclusive group). An argument that may simply be left out has none of
+// them, and a built-in option none to state.
+struct ArgumentFacts {
+  bool required = false;
+  std::optional<std::string_view> default_value{};
+  bool takes_remaining_words = false;
+  std::vector<const Arg*> excluded{};  // in declaration order
+};
+ArgumentFacts facts_of(const Command& command, const Arg& arg);
 
 // How a writer marks a piece of a usage line or of an argument's name, where it has markup.
 // Consecutive typed pieces make one word ("--" and "all" make "--all").

@@ -91,14 +91,16 @@ void append_usage_line(std::string& out, std::string_view usage, std::size_t wid
   text::append(out, '\n');
 }
 
-std::string describe(const Arg& arg) {
+// Help is read at a glance: of the facts of an argument it tells the default alone, where a
+// manual page tells them all.
+std::string describe(const Arg& arg, const ArgumentFacts& facts) {
   std::string described(arg.help);
-  if (arg.has_default) {
+  if (facts.default_value) {
     if (!described.empty()) {
       text::append(described, ' ');
     }
     text::append(described, "[default: ");
-    text::append(described, arg.default_text);
+    text::append(described, *facts.default_value);
     text::append(described, ']');
   }
   return described;
@@ -153,13 +155,13 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
-      positionals.push_back({name_of(arg, true), describe(arg)});
+      positionals.push_back({name_of(arg, true), describe(arg, facts_of(command, arg))});
     } else {
-      option_rows.push_back({option_left(arg), describe(arg)});
+      option_rows.push_back({option_left(arg), describe(arg, facts_of(command, arg))});
     }
   }
   for (const Arg& arg : built_in_options(command)) {
-    option_rows.push_back({option_left(arg), describe(arg)});
+    option_rows.push_back({option_left(arg), describe(arg, {})});
   }
   const std::size_t arg_width = widest_name({&positionals, &option_rows});
 
