@@ -590,6 +590,20 @@ TEST(Help, HelpOptionAfterHelpWordsShowsTheCommandReached) {
   EXPECT_EQ(parse.failure().rendered(), cmdline::render_help(parse.command({"notes", "add"})));
 }
 
+// Hidden commands at either end of the list as well as between visible ones.
+TEST(Help, ListsNoHiddenCommandWhereverItStands) {
+  cmdline::Definition def("tool");
+  def.root().subcommand("first").hidden();
+  def.root().subcommand("shown").about("Shown here").alias("seen");
+  def.root().subcommand("middle").hidden();
+  def.root().subcommand("also").about("Shown too");
+  def.root().subcommand("last").hidden();
+  const std::string help = cmdline::render_help(def.root());
+  const std::string commands = help.substr(help.find("Commands:"));
+  EXPECT_EQ(commands.substr(0, commands.find("help")),
+            "Commands:\n  shown  Shown here\n  also   Shown too\n  ");
+}
+
 TEST(Help, UnknownWordAfterHelpFails) {
   expect_outcomes({
       {{"help", "nope"}, ErrorKind::InvalidSubcommand},

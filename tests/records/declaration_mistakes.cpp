@@ -33,8 +33,10 @@ struct First {
 #endif
 #if defined(CONFLICT_NAMES_NO_FIELD)
                    option<"loud">(&First::loud, {.conflicts_with = "lodu"}),
-#elif defined(SAME_LONG_NAME)
+#elif defined(SAME_ID)
                    option<"loud">(&First::loud), option<"loud">(&First::quiet),
+#elif defined(SAME_LONG_NAME)
+                   option<"loud_mode">(&First::loud), option<"loud-mode">(&First::quiet),
 #elif defined(SAME_SHORT_NAME)
                    option<"loud">(&First::loud, {.short_name = 'l'}),
                    option<"quiet">(&First::quiet, {.short_name = 'l'}),

@@ -100,9 +100,9 @@ struct DeclaredArguments {
       declare::rules::check_record(declaration.info, specs, group);
   static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
   static constexpr bool rules_hold =
-      declare::rules::RecordRules<declare::rules::name_argument<broken_subject.size()>(
-                                      broken_subject),
-                                  !broken, declare::rules::rule_of(broken)>::hold;
+      declare::rules::RulesHold<declare::rules::name_argument<broken_subject.size()>(
+                                    broken_subject),
+                                !broken, declare::rules::rule_of(broken)>::hold;
 };
 
 // A record nested in its set, with default member initialisers, counts as complete only after

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "completion/request.hpp"
+
 namespace vesk::cmdline {
 namespace {
 
@@ -257,15 +259,16 @@ std::string identifier_of(std::string_view word) {
   return out;
 }
 
-// In single quotes nothing is special but the single quote itself (bash, zsh, fish and
-// PowerShell alike, where the words quoted hold no backslash).
+// In single quotes nothing is special but the single quote itself (bash, zsh and fish alike,
+// where the words quoted hold no backslash); PowerShell takes curly single quotes for it too.
 std::string single_quoted(std::string_view text, Shell shell) {
+  if (shell == Shell::PowerShell) {
+    return completion::powershell_single_quoted(text);
+  }
   std::string out = "'";
   for (const char c : text) {
     if (c != '\'') {
       out += c;
-    } else if (shell == Shell::PowerShell) {
-      out += "''";
     } else if (shell == Shell::Fish) {
       out += "\\'";
     } else {

@@ -28,6 +28,20 @@ constexpr Arg built_ins[] = {
      .kind = ArgKind::Flag},
 };
 
+// Whether two different arguments of `command` cannot be given together.
+bool excludes(const Command& command, const Arg& arg, const Arg& other) {
+  if (&arg == &other) {
+    return false;
+  }
+  if (names(arg.conflicts, other.id) || names(other.conflicts, arg.id)) {
+    return true;
+  }
+  const auto groups = command.groups();
+  return std::any_of(groups.begin(), groups.end(), [&](const Group& group) {
+    return group.exclusive && names(group.members, arg.id) && names(group.members, other.id);
+  });
+}
+
 }  // namespace
 
 // Written from its end, without recursion or a list of the words, so that no nesting a
@@ -133,17 +147,18 @@ void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {
   }
 }
 
-bool excludes(const Command& command, const Arg& arg, const Arg& other) {
-  if (&arg == &other) {
-    return false;
+ArgumentFacts facts_of(const Command& command, const Arg& arg) {
+  ArgumentFacts facts{.required = arg.required,
+                      .takes_remaining_words = arg.kind == ArgKind::TrailingList};
+  if (arg.has_default) {
+    facts.default_value = arg.default_text;
   }
-  if (names(arg.conflicts, other.id) || names(other.conflicts, arg.id)) {
-    return true;
+  for (const Arg& other : command.args()) {
+    if (excludes(command, arg, other)) {
+      facts.excluded.push_back(&other);
+    }
   }
-  const auto groups = command.groups();
-  return std::any_of(groups.begin(), groups.end(), [&](const Group& group) {
-    return group.exclusive && names(group.members, arg.id) && names(group.members, other.id);
-  });
+  return facts;
 }
 
 }  // namespace vesk::cmdline

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "vesk/cmdline/definition/builtin_words.hpp"
 #include "vesk/cmdline/definition/definition.hpp"
@@ -17,15 +19,57 @@ namespace vesk::cmdline {
 void append_command_path(std::string& out, const Command& command, char separator);
 std::string command_path(const Command& command, char separator);
 
+// The subcommands of `command` that are shown (in help, manual pages and what Tab offers), in
+// declaration order: every one but the hidden. An alias is no command of its own, so it is never
+// among them.
+class VisibleSubcommands {
+ public:
+  class Iterator {
+   public:
+    explicit Iterator(const Command* at) : at_(first_shown(at)) {}
+    const Command& operator*() const { return *at_; }
+    Iterator& operator++() {
+      at_ = first_shown(at_->next_sibling());
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    static const Command* first_shown(const Command* at) {
+      while (at != nullptr && at->is_hidden()) {
+        at = at->next_sibling();
+      }
+      return at;
+    }
+    const Command* at_;
+  };
+
+  explicit VisibleSubcommands(const Command& command) : first_(command.first_subcommand()) {}
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(nullptr); }
+
+ private:
+  const Command* first_;
+};
+
 // The name a value is shown under: its declared value name, or else its id.
 std::string_view shown_value_name(const Arg& arg);
 
 // Whether `command` declares an option (anything but a positional) of its own.
 bool has_options(const Command& command);
 
-// Whether two different arguments of `command` cannot be given together: a conflict declared on
-// either side, or membership of one exclusive group.
-bool excludes(const Command& command, const Arg& arg, const Arg& other);
+// What is worth saying of an argument of `command` beyond its help, decided here for every writer
+// that tells of it, each in its own words: that it must be given, its default, that it takes the
+// remaining words, and the arguments it cannot be given with (a conflict declared on either side,
+// or membership of one exclusive group). An argument that may simply be left out has none of
+// them, and a built-in option none to state.
+struct ArgumentFacts {
+  bool required = false;
+  std::optional<std::string_view> default_value{};
+  bool takes_remaining_words = false;
+  std::vector<const Arg*> excluded{};  // in declaration order
+};
+ArgumentFacts facts_of(const Command& command, const Arg& arg);
 
 // How a writer marks a piece of a usage line or of an argument's name, where it has markup.
 // Consecutive typed pieces make one word ("--" and "all" make "--all").

@@ -91,14 +91,16 @@ void append_usage_line(std::string& out, std::string_view usage, std::size_t wid
   text::append(out, '\n');
 }
 
-std::string describe(const Arg& arg) {
+// Help is read at a glance: of the facts of an argument it tells the default alone, where a
+// manual page tells them all.
+std::string describe(const Arg& arg, const ArgumentFacts& facts) {
   std::string described(arg.help);
-  if (arg.has_default) {
+  if (facts.default_value) {
     if (!described.empty()) {
       text::append(described, ' ');
     }
     text::append(described, "[default: ");
-    text::append(described, arg.default_text);
+    text::append(described, *facts.default_value);
     text::append(described, ']');
   }
   return described;
@@ -142,11 +144,8 @@ std::string render_help(const Command& command, const RenderOptions& options) {
 
   std::vector<Row> commands;
   if (command.has_subcommands()) {
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      if (!sub->is_hidden()) {
-        commands.push_back({std::string(sub->word()), std::string(sub->about_text())});
-      }
+    for (const Command& sub : VisibleSubcommands(command)) {
+      commands.push_back({std::string(sub.word()), std::string(sub.about_text())});
     }
     commands.push_back(
         {std::string(builtins::help_command), std::string(builtins::help_command_about)});
@@ -156,13 +155,13 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
-      positionals.push_back({name_of(arg, true), describe(arg)});
+      positionals.push_back({name_of(arg, true), describe(arg, facts_of(command, arg))});
     } else {
-      option_rows.push_back({option_left(arg), describe(arg)});
+      option_rows.push_back({option_left(arg), describe(arg, facts_of(command, arg))});
     }
   }
   for (const Arg& arg : built_in_options(command)) {
-    option_rows.push_back({option_left(arg), describe(arg)});
+    option_rows.push_back({option_left(arg), describe(arg, {})});
   }
   const std::size_t arg_width = widest_name({&positionals, &option_rows});
 
