@@ -35,6 +35,11 @@ void append_code_point(std::string& out, char32_t code_point) {
   out += ']';
 }
 
+// C0, DEL and C1: what would drive a terminal rather than show.
+constexpr bool is_control(char32_t code_point) {
+  return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
 // Whether a word is typed as an option: it begins with '-', perhaps after opening punctuation,
 // as in "(see --all)" or "`--reply-to`".
 bool is_option_word(std::string_view word) {
@@ -43,8 +48,9 @@ bool is_option_word(std::string_view word) {
 }
 
 // One line of text, without line breaks or spaces at either end, as roff shows it: a typed
-// hyphen as "\-", the other characters roff treats specially escaped, and what is not printable
-// as the replacement character.
+// hyphen as "\-", the other characters roff treats specially escaped, and a control character
+// as the replacement character. Other characters that are not printable keep their code point:
+// a help text may hold a no-break space or a soft hyphen on purpose, and roff shows them as such.
 class LineWriter {
  public:
   LineWriter(std::string& out, std::string_view line, Hyphens hyphens)
@@ -68,7 +74,7 @@ class LineWriter {
       return;
     }
     start_piece(bytes.size());
-    if (!printable) {
+    if (!printable && is_control(code_point)) {
       append_code_point(out_, replacement_character);
       return;
     }
