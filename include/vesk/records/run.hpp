@@ -56,7 +56,7 @@ template <CommandSet Set>
 [[nodiscard]] int present_failure(cmdline::Failure failure, const Program& program,
                                   const Set& parsed) {
   render_failure(failure, program, parsed, {.width = cmdline::terminal_width(stderr)});
-  return cmdline::present_failure(program.word, failure);
+  return cmdline::write_failure(program.word, failure);
 }
 
 }  // namespace vesk::records
