@@ -78,7 +78,9 @@ class VESK_API Failure {
   bool is_answer() const {
     return kind_ == ErrorKind::HelpRequested || kind_ == ErrorKind::VersionRequested;
   }
-  int exit_code() const { return is_answer() ? exit_status::success : exit_status::failure; }
+  [[nodiscard]] int exit_code() const {
+    return is_answer() ? exit_status::success : exit_status::failure;
+  }
 
   friend bool operator==(const Failure& a, const Failure& b) {
     return a.kind_ == b.kind_ && a.message_ == b.message_;
