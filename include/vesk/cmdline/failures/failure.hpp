@@ -170,17 +170,21 @@ class [[nodiscard]] Result {
   bool has_value() const { return !holds_failure_; }
   explicit operator bool() const { return has_value(); }
 
+  // A temporary result hands its side out by value, moved out of it, so that
+  // `const Failure& failure = parse(...).error();` holds the failure itself rather than a
+  // reference into the result that ends with the statement. (`->` gives a pointer whatever the
+  // result is: a reference taken through it to a temporary's value ends with the statement.)
   T& value() & { return held_value(*this); }
   const T& value() const& { return held_value(*this); }
-  T&& value() && { return std::move(held_value(*this)); }
+  T value() && { return std::move(held_value(*this)); }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
-  T&& operator*() && { return std::move(*this).value(); }
+  T operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
   const Failure& error() const& { return held_failure(*this); }
-  Failure&& error() && { return std::move(held_failure(*this)); }
+  Failure error() && { return std::move(held_failure(*this)); }
 
  private:
   template <class Self>
