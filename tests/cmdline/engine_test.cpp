@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "golden.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
 #include "vesk/cmdline/help/help.hpp"
 #include "vesk/cmdline/reading/match.hpp"
 
@@ -789,6 +790,21 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A tip is the text after the label the rendering writes, so one given with that label shows it
+// once.
+TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
+  const Parse parse({"--version"});
+  for (const std::string tip : {"give the period in seconds", "tip: give the period in seconds"}) {
+    SCOPED_TRACE(tip);
+    cmdline::Failure failure(ErrorKind::InvalidValue, "bad period", tip);
+    EXPECT_EQ(failure.tip(), "give the period in seconds");
+    cmdline::render_failure(failure, parse.command({"list"}));
+    EXPECT_EQ(failure.rendered(),
+              "error: bad period\n\n  tip: give the period in seconds\n\nUsage: tool list "
+              "[OPTIONS]\n\nFor more information, try '--help'.\n");
   }
 }
 

@@ -64,8 +64,9 @@ class VESK_API Failure {
 
   ErrorKind kind() const { return kind_; }
   const std::string& message() const { return message_; }
-  // A hint shown below the message, such as the similar word that was probably meant; empty
-  // when there is none.
+  // A hint shown below the message, such as the similar word that was probably meant: the text
+  // that follows "tip: " there, or empty when there is none. A tip given to the constructor with
+  // that label in front has it dropped, as the rendering writes it.
   const std::string& tip() const { return tip_; }
   bool is_rendered() const { return rendered_; }
   // The text for the user: after rendering the whole of it, ending in a newline; before
