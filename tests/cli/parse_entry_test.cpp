@@ -203,5 +203,16 @@ TEST(ParseEntry, OwnFailureRendersAgainstTheMatchedSubcommand) {
   }
 }
 
+// A version of the caller's own, found after the parse, is shown as that answer, not as an error
+// against the subcommand.
+TEST(ParseEntry, OwnAnswerRendersAsTheAnswer) {
+  const ParseResult parsed = parse_command_line({"vesk", "poll", "me"});
+  ASSERT_TRUE(parsed) << parsed.error().rendered();
+  cmdline::Failure failure(ErrorKind::VersionRequested, "poll protocol 3");
+  render_failure(failure, *parsed->command);
+  EXPECT_EQ(failure.rendered(), "poll protocol 3\n");
+  EXPECT_TRUE(failure.is_answer());
+}
+
 }  // namespace
 }  // namespace vesk::cli

@@ -808,6 +808,34 @@ TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
   }
 }
 
+// A failure of one's own whose kind is help or a version is that answer: shown as its text,
+// laid out as its writer gave it, never as an error about it.
+TEST(Failures, OwnAnswerIsRenderedAsTheAnswerItIs) {
+  struct Case {
+    ErrorKind kind;
+    std::string message;
+    std::string tip;
+    std::string rendered;
+  };
+  const Case cases[] = {
+      {ErrorKind::VersionRequested, "tool 1.2.3 (built with every feature)", "",
+       "tool 1.2.3 (built with every feature)\n"},
+      {ErrorKind::HelpRequested, "Usage: tool now\n\n  Sends at once\n\n", "",
+       "Usage: tool now\n\n  Sends at once\n"},
+      {ErrorKind::HelpOnMissingInput, "Usage: tool <NOTE>", "tip: name a note",
+       "Usage: tool <NOTE>\n\n  tip: name a note\n"},
+  };
+  const Parse parse({"--version"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    cmdline::Failure failure(c.kind, c.message, c.tip);
+    cmdline::render_failure(failure, parse.command({"send"}), {.width = 20});
+    EXPECT_EQ(failure.rendered(), c.rendered);
+    EXPECT_EQ(failure.kind(), c.kind);
+    EXPECT_EQ(failure.message(), c.message);
+  }
+}
+
 TEST(Failures, TypedWordsCannotDriveTheTerminal) {
   struct Case {
     std::string word;

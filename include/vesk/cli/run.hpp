@@ -30,8 +30,9 @@ namespace vesk::cli {
 [[nodiscard]] VESK_API int present(const Cli& cli);
 
 // Renders a failure of the caller's own against the subcommand `parsed` is the record of (see
-// render_failure in parse.hpp), fitted to the terminal of standard error, writes it there and
-// returns its exit status (2 for an error).
+// render_failure in parse.hpp), fitted to the terminal of standard error, writes it where its
+// kind belongs and returns its exit status: 2 for an error on standard error; 0 for help or a
+// version of one's own, written as that answer on standard output.
 [[nodiscard]] VESK_API int present_failure(cmdline::Failure failure, const Commands& parsed);
 
 template <class OnRecord>
