@@ -679,6 +679,31 @@ TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
   }
 }
 
+// A path is refused when empty or when it holds a NUL byte, which a C interface would take as its
+// end; the NUL is shown escaped.
+TEST(Values, PathsRefuseWhatNoSystemCallCouldOpen) {
+  using namespace std::string_literals;
+  struct Case {
+    Words args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--out="}, "invalid value '' for '--out <FILE>': a path cannot be empty"},
+      {{"send", "bob", "--out", "r\0.txt"s},
+       "invalid value 'r\\x00.txt' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"send", "bob", "-o\0"s},
+       "invalid value '\\x00' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"dump", "store\0"s},
+       "invalid value 'store\\x00' for '[DEST]': a path cannot hold a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::InvalidValue));
+    EXPECT_EQ(parse.failure().message(), c.message);
+  }
+}
+
 TEST(Values, DefaultsPassTheCheckAsIfTyped) {
   struct Case {
     std::string text;
