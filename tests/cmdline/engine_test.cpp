@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "golden.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
 #include "vesk/cmdline/help/help.hpp"
 #include "vesk/cmdline/reading/match.hpp"
 
@@ -767,6 +768,31 @@ TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
   }
 }
 
+// A path is refused when empty or when it holds a NUL byte, which a C interface would take as its
+// end; the NUL is shown escaped.
+TEST(Values, PathsRefuseWhatNoSystemCallCouldOpen) {
+  using namespace std::string_literals;
+  struct Case {
+    Words args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--out="}, "invalid value '' for '--out <FILE>': a path cannot be empty"},
+      {{"send", "bob", "--out", "r\0.txt"s},
+       "invalid value 'r\\x00.txt' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"send", "bob", "-o\0"s},
+       "invalid value '\\x00' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"dump", "store\0"s},
+       "invalid value 'store\\x00' for '[DEST]': a path cannot hold a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::InvalidValue));
+    EXPECT_EQ(parse.failure().message(), c.message);
+  }
+}
+
 TEST(Values, DefaultsPassTheCheckAsIfTyped) {
   struct Case {
     std::string text;
@@ -878,6 +904,49 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A tip is the text after the label the rendering writes, so one given with that label shows it
+// once.
+TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
+  const Parse parse({"--version"});
+  for (const std::string tip : {"give the period in seconds", "tip: give the period in seconds"}) {
+    SCOPED_TRACE(tip);
+    cmdline::Failure failure(ErrorKind::InvalidValue, "bad period", tip);
+    EXPECT_EQ(failure.tip(), "give the period in seconds");
+    cmdline::render_failure(failure, parse.command({"list"}));
+    EXPECT_EQ(failure.rendered(),
+              "error: bad period\n\n  tip: give the period in seconds\n\nUsage: tool list "
+              "[OPTIONS]\n\nFor more information, try '--help'.\n");
+  }
+}
+
+// A failure of one's own whose kind is help or a version is that answer: shown as its text,
+// laid out as its writer gave it, never as an error about it.
+TEST(Failures, OwnAnswerIsRenderedAsTheAnswerItIs) {
+  struct Case {
+    ErrorKind kind;
+    std::string message;
+    std::string tip;
+    std::string rendered;
+  };
+  const Case cases[] = {
+      {ErrorKind::VersionRequested, "tool 1.2.3 (built with every feature)", "",
+       "tool 1.2.3 (built with every feature)\n"},
+      {ErrorKind::HelpRequested, "Usage: tool now\n\n  Sends at once\n\n", "",
+       "Usage: tool now\n\n  Sends at once\n"},
+      {ErrorKind::HelpOnMissingInput, "Usage: tool <NOTE>", "tip: name a note",
+       "Usage: tool <NOTE>\n\n  tip: name a note\n"},
+  };
+  const Parse parse({"--version"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    cmdline::Failure failure(c.kind, c.message, c.tip);
+    cmdline::render_failure(failure, parse.command({"send"}), {.width = 20});
+    EXPECT_EQ(failure.rendered(), c.rendered);
+    EXPECT_EQ(failure.kind(), c.kind);
+    EXPECT_EQ(failure.message(), c.message);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -119,7 +121,8 @@ template <CommandSet Set>
 // usage line and the pointer to --help. The definition is not kept between calls, so it is
 // built again here; the subcommand is found in it by the command words of the records that
 // `parsed` holds, level by level, which name it exactly since sibling words are unique. A
-// failure already rendered is left as it is.
+// failure already rendered is left as it is; one of a help or version kind is rendered as that
+// answer (see cmdline::render_failure).
 template <CommandSet Set>
 void render_failure(cmdline::Failure& failure, const Program& program, const Set& parsed,
                     const cmdline::RenderOptions& options = {}) {

@@ -51,12 +51,13 @@ template <CommandSet Set, class OnRecord>
 
 // Renders a failure of the program's own against the subcommand `parsed` is the record of (see
 // render_failure in parse_records.hpp), fitted to the terminal of standard error, writes it
-// where its kind belongs and returns its exit status (2 for an error).
+// where its kind belongs and returns its exit status: 2 for an error on standard error; 0 for
+// help or a version of one's own, written as that answer on standard output.
 template <CommandSet Set>
 [[nodiscard]] int present_failure(cmdline::Failure failure, const Program& program,
                                   const Set& parsed) {
   render_failure(failure, program, parsed, {.width = cmdline::terminal_width(stderr)});
-  return cmdline::present_failure(program.word, failure);
+  return cmdline::write_failure(program.word, failure);
 }
 
 }  // namespace vesk::records

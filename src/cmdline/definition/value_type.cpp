@@ -39,6 +39,11 @@ std::optional<Rejection> path(std::string_view word, std::uint64_t&) {
   if (word.empty()) {
     return Rejection{.kind = ErrorKind::InvalidValue, .reason = "a path cannot be empty"};
   }
+  // Every C interface, and so every system call, reads a path up to its first NUL: it would
+  // open the part before it. No process argument holds one; a word given as a string can.
+  if (word.find('\0') != std::string_view::npos) {
+    return Rejection{.kind = ErrorKind::InvalidValue, .reason = "a path cannot hold a NUL byte"};
+  }
   return std::nullopt;
 }
 

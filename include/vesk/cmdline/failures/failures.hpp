@@ -83,8 +83,11 @@ VESK_API Failure word_with_nul(std::string_view word);
 namespace vesk::cmdline {
 
 // Gives an error its standard rendering for `command`: "error: " and the message, the tip if
-// any, the usage line and a pointer to --help. Kind and message stay unchanged. A failure is
-// rendered once: help and version answers, and failures already rendered, are left as they are.
+// any, the usage line and a pointer to --help. A failure of a help or version kind
+// (`is_informational`) is the answer it says it is: its message as given, ending in one newline,
+// and the tip if any below it, neither wrapped nor framed as an error. Kind and message stay
+// unchanged. A failure is rendered once: the engine's answers, and failures already rendered,
+// are left as they are.
 VESK_API void render_failure(Failure& failure, const Command& command,
                              const RenderOptions& options = {});
 
