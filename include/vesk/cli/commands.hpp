@@ -777,8 +777,9 @@ struct Cli {
 
 // The text form of what a parse gives, on one line: `Cli { command: Some(Send { target: "t",
 // from: None, reply_to: None, deferred: false }) }`, and the same for one level of it, without
-// `Cli` and `Some`. A record alone converts to its set; record_set.hpp writes the text form of any
-// record of any grammar without the copy.
+// `Cli` and `Some`. A record alone converts to its set; records::to_text_form
+// (vesk/records/record_set.hpp) writes the text form of any record of any grammar without the
+// copy.
 VESK_API std::string to_text_form(const Cli& cli);
 VESK_API std::string to_text_form(const Commands& commands);
 VESK_API std::string to_text_form(const LiveCommands& commands);
