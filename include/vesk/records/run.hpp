@@ -4,7 +4,8 @@
 #include "vesk/records/parse_records.hpp"
 
 // A program on a grammar of records of one's own in one call: parse the process's arguments and
-// present the outcome as `vesk` presents its own (see cmdline::run in console.hpp).
+// present the outcome as a console program on the engine does (see cmdline::run in
+// vesk/cmdline/console/console.hpp).
 //
 //   int main(int argc, char** argv) {
 //     return vesk::records::run<Timers>(program, argc, argv, [](const Timers& timers) {
