@@ -1,12 +1,12 @@
 #include "text_form_escape.hpp"
 
-#include "vesk/cmdline/text/unicode.hpp"
-#include "vesk/cmdline/text/wtf8.hpp"
-
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+
+#include "vesk/cmdline/text/unicode.hpp"
+#include "vesk/cmdline/text/wtf8.hpp"
 
 namespace vesk::records {
 namespace {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdio>
+
 #include "vesk/cmdline/console/console.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/wide_words.hpp"
+#include "vesk/cmdline/reading/words.hpp"
 #include "vesk/records/parse_records.hpp"
 
 // A program on a grammar of records of one's own in one call: parse the process's arguments and
