@@ -6,5 +6,6 @@
 #include "vesk/records/declaration.hpp"
 
 namespace vesk::cli {
+// A namespace alias takes no deprecation: it stays here without a warning.
 namespace declare = records::declare;
 }  // namespace vesk::cli
