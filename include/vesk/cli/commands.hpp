@@ -13,6 +13,10 @@
 
 #include "vesk/records/declaration.hpp"
 
+// The record layer's names that programs written before its move found through this header, in
+// vesk::cli, until the next minor version.
+#include "vesk/cli/declaration.hpp"
+
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
 // field. The declaration order of the alternatives is the order of the subcommands.
