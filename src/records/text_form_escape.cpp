@@ -1,10 +1,10 @@
 #include "text_form_escape.hpp"
 
-#include "vesk/cmdline/text/unicode.hpp"
-#include "vesk/cmdline/text/wtf8.hpp"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "vesk/cmdline/text/unicode.hpp"
+#include "vesk/cmdline/text/wtf8.hpp"
 
 namespace vesk::records {
 namespace {

@@ -13,9 +13,9 @@
 #include "vesk/cmdline/definition/declaration_rules.hpp"
 #include "vesk/records/declaration.hpp"
 
-// The engine's declaration rules (vesk/cmdline/definition/declaration_rules.hpp) applied at compile
-// time where a record or a set of records is used: a mistake is a compile error that names the rule
-// broken and, through the template arguments shown with it, the field or word.
+// The engine's declaration rules (vesk/cmdline/definition/declaration_rules.hpp) applied at
+// compile time where a record or a set of records is used: a mistake is a compile error that names
+// the rule broken and, through the template arguments shown with it, the field or word.
 namespace vesk::records::declare::rules {
 
 using cmdline::rules::Broken;

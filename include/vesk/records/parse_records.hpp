@@ -2,11 +2,10 @@
 
 #include "vesk/export.hpp"
 
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <type_traits>
-#include <variant>
+#include <utility>
 
 #include "vesk/cmdline/definition/definition.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
@@ -28,7 +27,7 @@ namespace vesk::records {
 // Declares a whole program on `root`: the top level with its settings and the subcommands of
 // `Set`. Given neither a subcommand nor an argument, the program answers with its help. The
 // calls of this layer build their definition with it; a program that works on the engine's
-// definition itself (its own completion or pages, say) does the same.
+// definition itself (checking it with cmdline::check_declarations, say) does the same.
 template <CommandSet Set>
 void declare_program(cmdline::Command& root, const Program& program) {
   root.groups(program.groups);

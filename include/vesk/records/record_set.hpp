@@ -516,8 +516,8 @@ const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
 
 namespace vesk::records {
 
-// The text form of any record or set of records, on one line: `Send { target: "t", from:
-// Some("f"), reply_to: None, deferred: false }`.
+// The text form of any record or set of records, on one line: `Add { name: "origin", url:
+// Some("u"), branch: None, mirror: false }`.
 template <class Value>
 requires CommandSet<Value> || requires {
   Value::declaration();

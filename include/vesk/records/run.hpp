@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdio>
+
 #include "vesk/cmdline/console/console.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/wide_words.hpp"
+#include "vesk/cmdline/reading/words.hpp"
 #include "vesk/records/parse_records.hpp"
 
 // A program on a grammar of records of one's own in one call: parse the process's arguments and
-// present the outcome as `vesk` presents its own (see cmdline::run in console.hpp).
+// present the outcome as a console program on the engine does (see cmdline::run in
+// vesk/cmdline/console/console.hpp).
 //
 //   int main(int argc, char** argv) {
 //     return vesk::records::run<Timers>(program, argc, argv, [](const Timers& timers) {

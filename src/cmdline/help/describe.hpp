@@ -100,10 +100,10 @@ class TokenSink {
   void (*call_)(void* writer, Mark mark, std::string_view text);
 };
 
-// "<TARGET>", "[FROM]", "<WORDS>...".
+// "<NAME>", "[URL]", "<WORDS>...".
 void each_positional_token(const Arg& arg, TokenSink emit);
 
-// What a usage line shows after the command's path: " [OPTIONS] <TARGET> [FROM] [COMMAND]".
+// What a usage line shows after the command's path: " [OPTIONS] <NAME> [URL] [COMMAND]".
 void each_usage_token(const Command& command, TokenSink emit);
 
 // The argument of the built-in `help` subcommand: "[COMMAND]...".
@@ -114,8 +114,8 @@ void each_help_command_argument_token(TokenSink emit);
 void each_help_command_usage_token(TokenSink emit);
 
 // An argument's name: a positional's as above; for an option its short and long spellings
-// ("-t, --timeout <TIMEOUT>"), or with `both_spellings` false only the long one where it has one
-// ("--timeout <TIMEOUT>"), as messages name it.
+// ("-d, --depth <DEPTH>"), or with `both_spellings` false only the long one where it has one
+// ("--depth <DEPTH>"), as messages name it.
 void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit);
 
 // The options the engine adds to `command` (`-h`/`--help`, then `-V`/`--version` where a version

@@ -41,7 +41,7 @@ constexpr bool is_control(char32_t code_point) {
 }
 
 // Whether a word is typed as an option: it begins with '-', perhaps after opening punctuation,
-// as in "(see --all)" or "`--reply-to`".
+// as in "(see --all)" or "`--dry-run`".
 bool is_option_word(std::string_view word) {
   const std::size_t first = word.find_first_not_of("([{<`'\"");
   return first != std::string_view::npos && word[first] == '-';
