@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "vesk/cli/parse.hpp"
+#include "vesk/records/declaration.hpp"
 
 // How many heap buffers a parse result may own by the allocation goal: one for each text longer
 // than the small-string buffer and one for the storage of each non-empty list. Walks the records

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <string_view>
 
 // The version of the vesk libraries a program is compiled against. Installed libraries keep

@@ -46,7 +46,7 @@ void render_failure(cmdline::Failure& failure, const Commands& parsed,
 
 int present_failure(cmdline::Failure failure, const Commands& parsed) {
   render_failure(failure, parsed, {.width = cmdline::terminal_width(stderr)});
-  return cmdline::present_failure(program_word, failure);
+  return cmdline::write_failure(program_word, failure);
 }
 
 }  // namespace vesk::cli

@@ -17,8 +17,8 @@ std::string to_text_form(const Cli& cli) {
   return out;
 }
 
-// record_set.hpp writes any set; the explicit type argument calls its template rather than
-// these overloads again.
+// The record layer writes any set; its to_text_form is the template, not these overloads
+// again.
 std::string to_text_form(const Commands& commands) {
   return records::to_text_form(commands);
 }

@@ -1,23 +1,18 @@
 #include "text_form_escape.hpp"
 
-#include "vesk/cmdline/text/unicode.hpp"
-#include "vesk/cmdline/text/wtf8.hpp"
-
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+
+#include "vesk/cmdline/text/unicode.hpp"
+#include "vesk/cmdline/text/wtf8.hpp"
 
 namespace vesk::records {
 namespace {
 
-constexpr bool is_plain_ascii(char c) {
-  return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
-}
-
-// Writes the escape for `code_point` and returns true, or returns false when the code point is
-// written unchanged, leaving the caller to copy it in whatever encoding it already holds.
-bool append_escape(std::string& out, char32_t code_point) {
+// Writes the escape for a character the text form does not keep as it stands and returns true,
+// or returns false when it is kept, leaving the caller to copy it in whatever encoding it already
+// holds.
+bool append_escape(std::string& out, char32_t code_point, bool printable) {
   switch (code_point) {
     case U'"':
       out += "\\\"";
@@ -40,44 +35,29 @@ bool append_escape(std::string& out, char32_t code_point) {
     default:
       break;
   }
-  if (cmdline::unicode::is_printable(code_point)) {
+  if (printable) {
     return false;
   }
-  char digits[8];
-  const auto result = std::to_chars(std::begin(digits), std::end(digits),
-                                    static_cast<std::uint32_t>(code_point), 16);
-  out += "\\u{";
-  out.append(digits, result.ptr);
-  out += '}';
+  cmdline::unicode::append_code_point_escape(out, code_point);
   return true;
 }
 
-// Rejecting a broken sequence one byte at a time writes the same as skipping its whole maximal
-// subpart: the bytes after its lead are continuation bytes, which never start a sequence and so
-// are written as \xHH on their own in turn.
-void append_escaped_utf8(std::string& out, std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t run_end = pos;
-    while (run_end < text.size() && is_plain_ascii(text[run_end])) {
-      ++run_end;
+struct TextFormWriter {
+  std::string& out;
+
+  static bool is_special(char c) { return c == '"' || c == '\\'; }
+  void plain(std::string_view run) { out += run; }
+  void character(std::string_view bytes, char32_t code_point, bool printable) {
+    if (!append_escape(out, code_point, printable)) {
+      out += bytes;
     }
-    out.append(text, pos, run_end - pos);
-    pos = run_end;
-    if (pos == text.size()) {
-      break;
-    }
-    const cmdline::unicode::Utf8Sequence decoded = cmdline::unicode::decode_utf8(text, pos);
-    if (decoded.length == 0) {
-      cmdline::unicode::append_byte_escape(out, static_cast<unsigned char>(text[pos]));
-      ++pos;
-      continue;
-    }
-    if (!append_escape(out, decoded.code_point)) {
-      out.append(text, pos, decoded.length);
-    }
-    pos += decoded.length;
   }
+  void broken(unsigned char byte) { cmdline::unicode::append_byte_escape(out, byte); }
+};
+
+void append_escaped_utf8(std::string& out, std::string_view text) {
+  TextFormWriter writer{out};
+  cmdline::unicode::walk_shown_text(text, writer);
 }
 
 #ifdef _WIN32
@@ -87,9 +67,7 @@ void append_escaped_utf16(std::string& out, std::wstring_view units) {
   for (std::size_t at = 0; at < units.size();) {
     const cmdline::wtf8::CodePoint code_point = cmdline::wtf8::code_point_at(units, at);
     at += code_point.units;
-    if (code_point.value < 0x80 && is_plain_ascii(static_cast<char>(code_point.value))) {
-      out += static_cast<char>(code_point.value);
-    } else if (!append_escape(out, code_point.value)) {
+    if (!append_escape(out, code_point.value, cmdline::unicode::is_printable(code_point.value))) {
       cmdline::wtf8::append_code_point(out, code_point.value);
     }
   }

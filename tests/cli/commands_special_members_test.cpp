@@ -11,10 +11,10 @@ namespace {
 
 using support::Words;
 
-// Copies, moves and comparisons of Commands and LiveCommands call each record's own, which the
-// library compiles a few records to a file: one record of every file here, each copied and moved
-// over a record of another file and over one of its own kind.
-TEST(CommandsSpecialMembers, CopyMoveAndCompareARecordOfEveryGroup) {
+// Copies, moves and comparisons of Commands and LiveCommands call each record's own through a
+// table of the set's records (src/cli/commands.cpp): records from all along both tables, each
+// copied and moved over a record of another kind and over one of its own kind.
+TEST(CommandsSpecialMembers, CopyMoveAndCompareRecordsAlongBothTables) {
   const std::vector<Words> lines = {
       {"vesk", "ring", "target", "from"},
       {"vesk", "reboot", "agent"},

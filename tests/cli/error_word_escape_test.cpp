@@ -8,15 +8,13 @@
 #include "records/text_form_escape.hpp"
 #include "vesk/cli/parse.hpp"
 
-namespace vesk::cli {
-using records::append_quoted_text;
-}  // namespace vesk::cli
-
 // A word quoted in an error message must not hide what the record text form would show: every
 // character the text form escapes is escaped in the message too, so an invisible or reordering
 // character cannot make one word pass for another on the terminal.
 namespace vesk::cli {
 namespace {
+
+using records::append_quoted_text;
 
 struct Character {
   std::string_view name;

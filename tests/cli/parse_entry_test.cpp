@@ -151,6 +151,20 @@ TEST(ParseEntry, EveryOverloadYieldsTheSameRecord) {
   EXPECT_EQ(from_argv.value(), from_views.value());
 }
 
+// A path given as a string can hold a NUL byte, which no process argument can: it is refused, as
+// the part before it is all a system call would open. (A text keeps its NUL: see the text form.)
+TEST(ParseEntry, PathWithANulByteIsRefused) {
+  using namespace std::string_literals;
+  const std::vector<std::string> words = {"vesk",         "new-alarm", "--message-file",
+                                          "notes\0.txt"s, "me",        "10m"};
+  const ParseResult result = parse_command_line(std::span<const std::string>(words));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind(), ErrorKind::InvalidValue);
+  EXPECT_EQ(result.error().message(),
+            "invalid value 'notes\\x00.txt' for '--message-file <MESSAGE_FILE>': a path cannot "
+            "hold a NUL byte");
+}
+
 // Message, tip and rendering are each a string of their own: printed through `c_str()` or
 // `data()` they end where they should, whether or not the rendering was fitted to a width.
 TEST(ParseEntry, EveryTextOfAFailurePrintsWholeAndAlone) {
@@ -201,6 +215,17 @@ TEST(ParseEntry, OwnFailureRendersAgainstTheMatchedSubcommand) {
                                       std::string(c.usage) +
                                       "\nFor more information, try '--help'.\n");
   }
+}
+
+// A version of the caller's own, found after the parse, is shown as that answer, not as an error
+// against the subcommand.
+TEST(ParseEntry, OwnAnswerRendersAsTheAnswer) {
+  const ParseResult parsed = parse_command_line({"vesk", "poll", "me"});
+  ASSERT_TRUE(parsed) << parsed.error().rendered();
+  cmdline::Failure failure(ErrorKind::VersionRequested, "poll protocol 3");
+  render_failure(failure, *parsed->command);
+  EXPECT_EQ(failure.rendered(), "poll protocol 3\n");
+  EXPECT_TRUE(failure.is_answer());
 }
 
 }  // namespace

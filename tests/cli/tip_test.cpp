@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "command_line_variants.hpp"
@@ -376,8 +377,9 @@ std::optional<Line> follow_tip(const cmdline::Command& root, const Line& line,
     return std::nullopt;
   }
   if (tip.starts_with("a similar subcommand exists: '") ||
-      tip.starts_with("a similar argument exists: '")) {
-    const std::string replacement = quoted_in(tip, "exists: '");
+      tip.starts_with("a similar argument exists: '") ||
+      tip.starts_with("long options take two dashes: '")) {
+    const std::string replacement = quoted_in(tip, ": '");
     const std::size_t equals = line[at].find('=');
     followed[at] =
         replacement +
@@ -390,15 +392,24 @@ std::optional<Line> follow_tip(const cmdline::Command& root, const Line& line,
   }
   if (tip.find("' is an option of '") != std::string::npos) {
     const std::string owner = quoted_in(tip, "is an option of '");
+    // The option goes right after the word naming its command, later or earlier on the line.
+    const auto moved_after = [&](std::size_t to, const cmdline::Command& command) {
+      const std::size_t count = words_taken(command, line, at);
+      const auto taken_begin = line.begin() + static_cast<std::ptrdiff_t>(at);
+      const Line taken(taken_begin, taken_begin + static_cast<std::ptrdiff_t>(count));
+      followed.erase(followed.begin() + static_cast<std::ptrdiff_t>(at),
+                     followed.begin() + static_cast<std::ptrdiff_t>(at + count));
+      const std::size_t insert_at = to > at ? to + 1 - count : to + 1;
+      followed.insert(followed.begin() + static_cast<std::ptrdiff_t>(insert_at), taken.begin(),
+                      taken.end());
+      return followed;
+    };
+    if (owner == root.word()) {
+      return moved_after(0, root);
+    }
     for (const Role& role : roles_of(root, line)) {
-      if (role.kind == Role::Kind::CommandWord && role.index > at && role.path == owner) {
-        const std::size_t count = words_taken(*role.named, line, at);
-        followed.insert(followed.begin() + static_cast<std::ptrdiff_t>(role.index + 1),
-                        line.begin() + static_cast<std::ptrdiff_t>(at),
-                        line.begin() + static_cast<std::ptrdiff_t>(at + count));
-        followed.erase(followed.begin() + static_cast<std::ptrdiff_t>(at),
-                       followed.begin() + static_cast<std::ptrdiff_t>(at + count));
-        return followed;
+      if (role.kind == Role::Kind::CommandWord && role.index != at && role.path == owner) {
+        return moved_after(role.index, *role.named);
       }
     }
     ADD_FAILURE() << "the tip names a command not on the line: " << tip;
@@ -585,6 +596,126 @@ TEST_F(Tips, AnOptionBeforeItsSubcommandIsSentAfterIt) {
   }
 }
 
+// Whether `letter` is a short option of `command`, the built-in ones included.
+bool is_short_option(const cmdline::Command& command, char letter) {
+  const bool declared =
+      std::any_of(command.args().begin(), command.args().end(),
+                  [letter](const cmdline::Arg& arg) { return arg.short_name == letter; });
+  return declared || letter == 'h' || (letter == 'V' && !command.version_text().empty());
+}
+
+TEST_F(Tips, ALongOptionTypedWithOneDashIsGivenItsSecond) {
+  for (const command_lines::Words& words : command_lines::every_words()) {
+    const Line line(words.begin(), words.end());
+    const ParseResult original = parse_line(line);
+    if (!original) {
+      continue;
+    }
+    for (const Role& role : roles_of(root(), line)) {
+      const std::string& word = line[role.index];
+      // A word whose first letter is a short option is read as short options (`-m essage`).
+      if (role.kind != Role::Kind::LongOption || is_short_option(*role.level, word[2])) {
+        continue;
+      }
+      Line variant = line;
+      variant[role.index] = word.substr(1);
+      SCOPED_TRACE(shown(variant));
+      const ParseResult result = parse_line(variant);
+      ASSERT_FALSE(result);
+      const std::string option = word.substr(0, word.find('='));
+      EXPECT_EQ(result.error().message(), "unexpected argument '" + option.substr(1) + "' found");
+      EXPECT_EQ(result.error().tip(), "long options take two dashes: '" + option + "'");
+      const std::optional<Line> followed = follow_tip(root(), variant, result.error());
+      ASSERT_TRUE(followed);
+      const ParseResult after = parse_line(*followed);
+      ASSERT_TRUE(after) << after.error().rendered();
+      EXPECT_EQ(after->command, original->command);
+    }
+  }
+}
+
+// A slip met early, the failure it gives, and the line its tip leads to, with what that line
+// gives: the record meant, or an answer.
+struct SlipCase {
+  support::Words words;
+  ErrorKind kind;
+  std::string_view message;
+  std::string_view tip;
+  support::Words followed;
+  std::variant<std::monostate, Commands, ErrorKind> meant;
+};
+
+TEST_F(Tips, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
+  const std::vector<SlipCase> cases = {
+      {{"vesk", "list", "-all"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-all' found",
+       "long options take two dashes: '--all'",
+       {"vesk", "list", "--all"},
+       Commands{Commands::List{.all = true}}},
+      {{"vesk", "send", "target", "-deferred"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-deferred' found",
+       "long options take two dashes: '--deferred'",
+       {"vesk", "send", "target", "--deferred"},
+       Commands{Commands::Send{.target = "target", .deferred = true}}},
+      {{"vesk", "send", "-V"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-V' found",
+       "'-V' is an option of 'vesk'",
+       {"vesk", "-V", "send"},
+       ErrorKind::VersionRequested},
+      {{"vesk", "live", "start", "x", "--version"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '--version' found",
+       "'--version' is an option of 'vesk'",
+       {"vesk", "--version", "live", "start", "x"},
+       ErrorKind::VersionRequested},
+      {{"vesk", "send", "target", "--reply-to", "--deferred"},
+       ErrorKind::MissingValue,
+       "a value is required for '--reply-to <REPLY_TO>' but none was supplied before the next "
+       "option, '--deferred'",
+       "",
+       {},
+       {}},
+      {{"vesk", "poll", "me", "--timeout", "-5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>', but '-5' cannot be one: a negative number "
+       "is not accepted",
+       "",
+       {},
+       {}},
+      {{"vesk", "help", "send", "target"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'target': 'vesk send' has no subcommands",
+       "",
+       {},
+       {}},
+  };
+  for (const SlipCase& c : cases) {
+    SCOPED_TRACE(support::shown(c.words));
+    const ParseResult result = support::parse(c.words);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind(), c.kind);
+    EXPECT_EQ(result.error().message(), c.message);
+    EXPECT_EQ(result.error().tip(), c.tip);
+    const std::optional<Line> followed =
+        follow_tip(root(), Line(c.words.begin(), c.words.end()), result.error());
+    EXPECT_EQ(followed, c.followed.empty()
+                            ? std::nullopt
+                            : std::optional(Line(c.followed.begin(), c.followed.end())));
+    if (const Commands* record = std::get_if<Commands>(&c.meant)) {
+      const ParseResult after = support::parse(c.followed);
+      ASSERT_TRUE(after) << after.error().rendered();
+      EXPECT_EQ(after->command, *record);
+    } else if (const ErrorKind* answer = std::get_if<ErrorKind>(&c.meant)) {
+      const ParseResult after = support::parse(c.followed);
+      ASSERT_FALSE(after);
+      EXPECT_EQ(after.error().kind(), *answer);
+    }
+  }
+}
+
 // Each line, the part of the message that matters, the tip, and the line the tip leads to.
 struct TipCase {
   support::Words words;
@@ -599,7 +730,7 @@ TEST_F(Tips, NameWhatWasMeant) {
       {{"vesk", "live", "pulse-wait", "-5"}, "a negative number is not accepted", "", {}},
       // Each digit after the dash reads as a number below zero, and minus zero as no number.
       {{"vesk", "poll", "me", "--timeout", "-9"},
-       "('-9' cannot be its value: a negative number is not accepted)",
+       "but '-9' cannot be one: a negative number is not accepted",
        "",
        {}},
       {{"vesk", "live", "pulse-wait", "-9"},
@@ -607,7 +738,7 @@ TEST_F(Tips, NameWhatWasMeant) {
        "",
        {}},
       {{"vesk", "poll", "me", "--timeout", "-0"},
-       "('-0' cannot be its value: expected an unsigned whole number",
+       "but '-0' cannot be one: expected an unsigned whole number",
        "",
        {}},
       {{"vesk", "send", "x", "--defer"},

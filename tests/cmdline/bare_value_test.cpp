@@ -155,23 +155,23 @@ TEST(BareValue, BelongsToAnOptionOfOneValueThatItsTypeTakes) {
   };
   const Case cases[] = {
       {"positional", [](cmdline::Command& root) { root.arg("word").bare_value("x"); },
-       "in 'tool': the argument 'word' has a bare value, which only an option of one value can "
-       "have"},
+       "in 'tool': an argument has a bare value, which only an option of one value can have: "
+       "'word'"},
       {"flag",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(ArgKind::Flag).bare_value("");
        },
-       "in 'tool': the argument 'a' has a bare value, which only an option of one value can have"},
+       "in 'tool': an argument has a bare value, which only an option of one value can have: 'a'"},
       {"repeated",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(ArgKind::Repeated).bare_value("x");
        },
-       "in 'tool': the argument 'a' has a bare value, which only an option of one value can have"},
+       "in 'tool': an argument has a bare value, which only an option of one value can have: 'a'"},
       {"refused by its type",
        [](cmdline::Command& root) {
          root.arg("n").long_name("n").value_type(cmdline::types::unsigned32).bare_value("many");
        },
-       "in 'tool': the bare value 'many' of 'n' is refused by its own type"},
+       "in 'tool': an argument's bare value is refused by its own type: 'n', 'many'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,110 +45,111 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").conflicts_with(unknown_conflict);
        },
-       "in 'tool': the argument 'a' conflicts with 'nosuch', which is no argument of the command"},
+       "in 'tool': an argument conflicts with an id that is no argument of its command: 'a', "
+       "'nosuch'"},
       {"unknown group member",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a");
          root.group("g", unknown_member);
        },
-       "in 'tool': the group 'g' names 'nosuch', which is no argument of the command"},
+       "in 'tool': a group names an id that is no argument of its command: 'g', 'nosuch'"},
       {"same word",
        [](cmdline::Command& root) {
          root.subcommand("go");
          root.subcommand("go");
        },
-       "in 'tool': two subcommands share the word or alias 'go'"},
+       "in 'tool': two subcommands share a word or alias: 'go'"},
       {"alias of a sibling",
        [](cmdline::Command& root) {
          root.subcommand("go");
          root.subcommand("run").alias("go");
        },
-       "in 'tool': two subcommands share the word or alias 'go'"},
+       "in 'tool': two subcommands share a word or alias: 'go'"},
       {"word help", [](cmdline::Command& root) { root.subcommand("help"); },
-       "in 'tool': the subcommand word 'help' is taken by the built-in help"},
+       "in 'tool': a subcommand takes the word 'help', which is the built-in help's"},
       {"same long name, nested",
        [](cmdline::Command& root) {
          auto& sub = root.subcommand("go");
          sub.arg("a").long_name("all");
          sub.arg("b").long_name("all");
        },
-       "in 'tool go': two options share the long name 'all'"},
+       "in 'tool go': an argument takes the long name of an earlier option: 'b', 'all'"},
       {"same short name",
        [](cmdline::Command& root) {
          root.arg("a").short_name('x');
          root.arg("b").short_name('x');
        },
-       "in 'tool': two options share the short name 'x'"},
+       "in 'tool': an argument takes the short name of an earlier option: 'b', 'x'"},
       {"same id",
        [](cmdline::Command& root) {
          root.arg("a");
          root.arg("a").long_name("other");
        },
-       "in 'tool': two arguments share the id 'a'"},
+       "in 'tool': two arguments share an id: 'a'"},
       {"built-in help", [](cmdline::Command& root) { root.arg("h").short_name('h'); },
-       "in 'tool': the argument 'h' takes a built-in option name"},
+       "in 'tool': an argument takes a built-in option's name (--help, -h, --version, -V): 'h'"},
       {"built-in version where a version is set",
        [](cmdline::Command& root) { root.version("1").arg("v").long_name("version"); },
-       "in 'tool': the argument 'v' takes a built-in option name"},
+       "in 'tool': an argument takes a built-in option's name (--help, -h, --version, -V): 'v'"},
       {"required after optional",
        [](cmdline::Command& root) {
          root.arg("first");
          root.arg("second").required();
        },
-       "in 'tool': the required positional 'second' follows an optional one"},
+       "in 'tool': a required positional follows an optional one: 'second'"},
       {"list not last",
        [](cmdline::Command& root) {
          root.arg("rest").kind(cmdline::ArgKind::TrailingList);
          root.arg("after");
        },
-       "in 'tool': the positional 'after' follows a trailing list"},
+       "in 'tool': a positional follows a trailing list: 'after'"},
       {"default on a flag",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(cmdline::ArgKind::Flag).default_value("true");
        },
-       "in 'tool': the flag 'a' has a default"},
+       "in 'tool': a flag has a default: 'a'"},
       {"conflict with itself",
        [](cmdline::Command& root) { root.arg("a").long_name("a").conflicts_with(itself); },
-       "in 'tool': the argument 'a' conflicts with itself"},
+       "in 'tool': an argument conflicts with itself: 'a'"},
       {"member listed twice in an exclusive group",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a");
          root.group("g", twice).exclusive();
        },
-       "in 'tool': the group 'g' lists 'a' twice"},
+       "in 'tool': a group lists a member twice: 'g', 'a'"},
       {"short name dash", [](cmdline::Command& root) { root.arg("a").short_name('-'); },
-       "in 'tool': the argument 'a' takes the short name '-', which would hide '--'"},
+       "in 'tool': an argument takes the short name '-', which would hide '--': 'a'"},
       {"long name with =", [](cmdline::Command& root) { root.arg("a").long_name("a=b"); },
-       "in 'tool': the argument 'a' takes the long name 'a=b', which begins with '-' or holds '='"},
+       "in 'tool': an argument's long name begins with '-' or holds '=': 'a', 'a=b'"},
       {"long name starting with -", [](cmdline::Command& root) { root.arg("a").long_name("-a"); },
-       "in 'tool': the argument 'a' takes the long name '-a', which begins with '-' or holds '='"},
+       "in 'tool': an argument's long name begins with '-' or holds '=': 'a', '-a'"},
       {"flag taking a value",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(cmdline::ArgKind::Flag).kind(cmdline::ArgKind::Single);
        },
-       "in 'tool': the argument 'a' is declared both a flag and taking a value"},
+       "in 'tool': an argument is declared both a flag and taking a value: 'a'"},
       {"empty required group", [](cmdline::Command& root) { root.group("g").required(); },
-       "in 'tool': the required group 'g' has no member"},
+       "in 'tool': a required group has no member: 'g'"},
       {"default refused by its type",
        [](cmdline::Command& root) {
          root.arg("n").long_name("n").value_type(cmdline::types::unsigned32).default_value("x");
        },
-       "in 'tool': the default 'x' of 'n' is refused by its own type"},
+       "in 'tool': an argument's default is refused by its own type: 'n', 'x'"},
       {"absent positional not last",
        [](cmdline::Command& root) {
          root.arg("first").default_value("x");
          root.arg("rest").kind(cmdline::ArgKind::TrailingList);
        },
-       "in 'tool': the positional 'first' may be left out but is not the last one, so a command "
-       "line could not skip it"},
+       "in 'tool': a positional may be left out but is not the last one, so a command line "
+       "could not skip it: 'first'"},
       {"line break in an about",
        [](cmdline::Command& root) { root.subcommand("go").about("Go\nnow"); },
-       "in 'tool go': the about of 'go' holds a control character or line break"},
+       "in 'tool go': a command's about holds a control character or line break: 'go'"},
       {"control character in a help",
        [](cmdline::Command& root) { root.arg("a").long_name("a").help("\x1b[31mred"); },
-       "in 'tool': the help of 'a' holds a control character or line break"},
+       "in 'tool': an argument's help holds a control character or line break: 'a'"},
       {"line break in a subcommand word", [](cmdline::Command& root) { root.subcommand("go\nrm"); },
-       "in 'tool': the word 'go\nrm' holds a control character or line break"},
+       "in 'tool': a command word or alias holds a control character or line break: 'go\nrm'"},
   };
   for (const MistakeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,8 +189,8 @@ TEST(DeclarationCheck, RefusesALineBreakInTheProgramWord) {
   const auto error = cmdline::check_declarations(definition.root());
   ASSERT_TRUE(error);
   EXPECT_EQ(error->message,
-            "in 'tool\nrm -rf x': the word 'tool\nrm -rf x' holds a control character or line "
-            "break");
+            "in 'tool\nrm -rf x': a command word or alias holds a control character or line "
+            "break: 'tool\nrm -rf x'");
 }
 
 // Past the documented depth a definition is refused, and walking it neither checks nor describes

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "golden.hpp"
+#include "vesk/cmdline/failures/failures.hpp"
 #include "vesk/cmdline/help/help.hpp"
 #include "vesk/cmdline/reading/match.hpp"
 
@@ -589,6 +591,20 @@ TEST(Help, HelpOptionAfterHelpWordsShowsTheCommandReached) {
   EXPECT_EQ(parse.failure().rendered(), cmdline::render_help(parse.command({"notes", "add"})));
 }
 
+// Hidden commands at either end of the list as well as between visible ones.
+TEST(Help, ListsNoHiddenCommandWhereverItStands) {
+  cmdline::Definition def("tool");
+  def.root().subcommand("first").hidden();
+  def.root().subcommand("shown").about("Shown here").alias("seen");
+  def.root().subcommand("middle").hidden();
+  def.root().subcommand("also").about("Shown too");
+  def.root().subcommand("last").hidden();
+  const std::string help = cmdline::render_help(def.root());
+  const std::string commands = help.substr(help.find("Commands:"));
+  EXPECT_EQ(commands.substr(0, commands.find("help")),
+            "Commands:\n  shown  Shown here\n  also   Shown too\n  ");
+}
+
 TEST(Help, UnknownWordAfterHelpFails) {
   expect_outcomes({
       {{"help", "nope"}, ErrorKind::InvalidSubcommand},
@@ -752,6 +768,31 @@ TEST(Values, PathsKeepEveryByteAndWhereTheyCameFrom) {
   }
 }
 
+// A path is refused when empty or when it holds a NUL byte, which a C interface would take as its
+// end; the NUL is shown escaped.
+TEST(Values, PathsRefuseWhatNoSystemCallCouldOpen) {
+  using namespace std::string_literals;
+  struct Case {
+    Words args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"send", "bob", "--out="}, "invalid value '' for '--out <FILE>': a path cannot be empty"},
+      {{"send", "bob", "--out", "r\0.txt"s},
+       "invalid value 'r\\x00.txt' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"send", "bob", "-o\0"s},
+       "invalid value '\\x00' for '--out <FILE>': a path cannot hold a NUL byte"},
+      {{"dump", "store\0"s},
+       "invalid value 'store\\x00' for '[DEST]': a path cannot hold a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, ErrorKind::InvalidValue));
+    EXPECT_EQ(parse.failure().message(), c.message);
+  }
+}
+
 TEST(Values, DefaultsPassTheCheckAsIfTyped) {
   struct Case {
     std::string text;
@@ -863,6 +904,195 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A tip is the text after the label the rendering writes, so one given with that label shows it
+// once.
+TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
+  const Parse parse({"--version"});
+  for (const std::string tip : {"give the period in seconds", "tip: give the period in seconds"}) {
+    SCOPED_TRACE(tip);
+    cmdline::Failure failure(ErrorKind::InvalidValue, "bad period", tip);
+    EXPECT_EQ(failure.tip(), "give the period in seconds");
+    cmdline::render_failure(failure, parse.command({"list"}));
+    EXPECT_EQ(failure.rendered(),
+              "error: bad period\n\n  tip: give the period in seconds\n\nUsage: tool list "
+              "[OPTIONS]\n\nFor more information, try '--help'.\n");
+  }
+}
+
+// A failure of one's own whose kind is help or a version is that answer: shown as its text,
+// laid out as its writer gave it, never as an error about it.
+TEST(Failures, OwnAnswerIsRenderedAsTheAnswerItIs) {
+  struct Case {
+    ErrorKind kind;
+    std::string message;
+    std::string tip;
+    std::string rendered;
+  };
+  const Case cases[] = {
+      {ErrorKind::VersionRequested, "tool 1.2.3 (built with every feature)", "",
+       "tool 1.2.3 (built with every feature)\n"},
+      {ErrorKind::HelpRequested, "Usage: tool now\n\n  Sends at once\n\n", "",
+       "Usage: tool now\n\n  Sends at once\n"},
+      {ErrorKind::HelpOnMissingInput, "Usage: tool <NOTE>", "tip: name a note",
+       "Usage: tool <NOTE>\n\n  tip: name a note\n"},
+  };
+  const Parse parse({"--version"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    cmdline::Failure failure(c.kind, c.message, c.tip);
+    cmdline::render_failure(failure, parse.command({"send"}), {.width = 20});
+    EXPECT_EQ(failure.rendered(), c.rendered);
+    EXPECT_EQ(failure.kind(), c.kind);
+    EXPECT_EQ(failure.message(), c.message);
+  }
+}
+
+// A slip is told in the words typed, and a tip leads to a line that gives what was meant.
+TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
+  struct Case {
+    Words args;
+    ErrorKind kind;
+    std::string message;
+    std::string tip;                    // empty: no tip
+    Words followed;                     // the line the tip leads to
+    std::function<void(Parse&)> meant;  // checks what the followed line gives
+  };
+  const auto flag_set = [](std::string_view id) {
+    return [id](Parse& parse) {
+      ASSERT_TRUE(matched(parse));
+      EXPECT_EQ(parse.leaf().take_flag(id), true);
+    };
+  };
+  const auto quiet = [](Parse& parse) {
+    ASSERT_TRUE(matched(parse));
+    EXPECT_EQ(parse.top().take_flag("quiet"), true);
+  };
+  const auto text_is = [](std::string_view id, std::string_view text) {
+    return [id, text](Parse& parse) {
+      ASSERT_TRUE(matched(parse));
+      EXPECT_EQ(parse.leaf().take_text(id), text);
+    };
+  };
+  const std::vector<Case> cases = {
+      // A long option typed with one dash, whether its first letter is unknown or a flag.
+      {{"send", "bob", "-now"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-now' found",
+       "long options take two dashes: '--now'",
+       {"send", "bob", "--now"},
+       flag_set("now")},
+      {{"send", "bob", "-urgent"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-urgent' found",
+       "long options take two dashes: '--urgent'",
+       {"send", "bob", "--urgent"},
+       flag_set("urgent")},
+      {{"send", "bob", "-retries=3"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-retries' found",
+       "long options take two dashes: '--retries'",
+       {"send", "bob", "--retries=3"},
+       [](Parse& parse) {
+         ASSERT_TRUE(matched(parse));
+         EXPECT_EQ(parse.leaf().take_unsigned32("retries"), 3U);
+       }},
+      // Refused at its first letter, a word is quoted whole; further in, the letter refused.
+      {{"send", "-xyz"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-xyz' found",
+       "to pass '-xyz' as a value, use '-- -xyz'",
+       {"send", "--", "-xyz"},
+       text_is("target", "-xyz")},
+      {{"send", "bob", "-ux"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-x' found",
+       "to pass '-ux' as a value, use '-- -ux'",
+       {"send", "bob", "--", "-ux"},
+       text_is("from", "-ux")},
+      // An option of a command named earlier, given after its subcommand.
+      {{"send", "bob", "-q"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-q' found",
+       "'-q' is an option of 'tool'",
+       {"-q", "send", "bob"},
+       quiet},
+      {{"notes", "add", "t", "--quiet"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '--quiet' found",
+       "'--quiet' is an option of 'tool'",
+       {"--quiet", "notes", "add", "t"},
+       quiet},
+      {{"send", "bob", "-V"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-V' found",
+       "'-V' is an option of 'tool'",
+       {"-V", "send", "bob"},
+       [](Parse& parse) { EXPECT_TRUE(fails_with(parse, ErrorKind::VersionRequested)); }},
+      // A value left out before the next option of the command.
+      {{"send", "bob", "--subject", "--now"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--now'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "-m", "-u"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'-u'",
+       "",
+       {},
+       {}},
+      {{"send", "bob", "--subject", "--timeout=5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied before the next option, "
+       "'--timeout=5'",
+       "",
+       {},
+       {}},
+      // A word that is no option of the command, whole, can still be the value.
+      {{"send", "bob", "--subject", "-ux"},
+       ErrorKind::MissingValue,
+       "a value is required for '--subject <TEXT>' but none was supplied",
+       "to pass '-ux' as the value, use '--subject=-ux'",
+       {"send", "bob", "--subject=-ux"},
+       text_is("subject", "-ux")},
+      // A value typed that the option's type refuses in any form.
+      {{"send", "bob", "--timeout", "-5"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>', but '-5' cannot be one: a negative number "
+       "is not accepted",
+       "",
+       {},
+       {}},
+      // `help` given words past a command without subcommands.
+      {{"help", "send", "bob"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'bob': 'tool send' has no subcommands",
+       "",
+       {},
+       {}},
+      {{"help", "notes", "add", "help"},
+       ErrorKind::InvalidSubcommand,
+       "unrecognized subcommand 'help': 'tool notes add' has no subcommands",
+       "",
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Parse parse(c.args);
+    ASSERT_TRUE(fails_with(parse, c.kind));
+    EXPECT_EQ(parse.failure().message(), c.message);
+    EXPECT_EQ(parse.failure().tip(), c.tip);
+    if (c.meant) {
+      SCOPED_TRACE("followed: " + shown(c.followed));
+      Parse followed(c.followed);
+      c.meant(followed);
+    }
   }
 }
 

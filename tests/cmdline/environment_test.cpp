@@ -207,22 +207,22 @@ TEST(Environment, IsNamedOnlyByArgumentsOfAValue) {
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(ArgKind::Flag).environment("A");
        },
-       "in 'tool': the argument 'a' names an environment variable, which a flag or a trailing "
-       "list cannot take its value from"},
+       "in 'tool': a flag or a trailing list names an environment variable, which it cannot take "
+       "its value from: 'a'"},
       {"counted",
        [](cmdline::Command& root) {
          root.arg("a").long_name("a").kind(ArgKind::Counted).environment("A");
        },
-       "in 'tool': the argument 'a' names an environment variable, which a flag or a trailing "
-       "list cannot take its value from"},
+       "in 'tool': a flag or a trailing list names an environment variable, which it cannot take "
+       "its value from: 'a'"},
       {"trailing list",
        [](cmdline::Command& root) { root.arg("a").kind(ArgKind::TrailingList).environment("A"); },
-       "in 'tool': the argument 'a' names an environment variable, which a flag or a trailing "
-       "list cannot take its value from"},
+       "in 'tool': a flag or a trailing list names an environment variable, which it cannot take "
+       "its value from: 'a'"},
       {"name with =",
        [](cmdline::Command& root) { root.arg("a").long_name("a").environment("A=B"); },
-       "in 'tool': the argument 'a' names the environment variable 'A=B', which holds '=' or a "
-       "control character"},
+       "in 'tool': an argument's environment variable holds '=' or a control character: 'a', "
+       "'A=B'"},
       {"positional", [](cmdline::Command& root) { root.arg("a").environment("A"); }, ""},
   };
   for (const Case& c : cases) {

@@ -75,7 +75,8 @@ TEST(Footer, IsTheNotesOfTheManualPageBeforeSeeAlso) {
 TEST(Footer, MayHoldLineBreaksButNoOtherControlCharacter) {
   EXPECT_EQ(declaration_mistake(declare), "");
   EXPECT_EQ(declaration_mistake([](cmdline::Command& root) { root.footer("a\tb"); }),
-            "in 'tool': the footer of 'tool' holds a control character other than a line break");
+            "in 'tool': a command's footer holds a control character other than a line break: "
+            "'tool'");
 }
 
 }  // namespace

@@ -114,6 +114,49 @@ TEST(GlobalOption, FailsAsAnOptionOfItsLevelWould) {
   }
 }
 
+// The tips for an option of the wrong command take a global option for one of each command below
+// it: never said to belong to the command above, and known where a value is missing before it or
+// where it is typed with one dash.
+TEST(GlobalOption, TipsTakeItForAnOptionOfEachCommandBelow) {
+  struct Case {
+    Words args;
+    std::string message;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {{"add", "x", "-verbose"},
+       "unexpected argument '-verbose' found",
+       "long options take two dashes: '--verbose'"},
+      {{"remote", "add", "n", "-url=u"},
+       "unexpected argument '-url' found",
+       "long options take two dashes: '--url'"},
+      {{"add", "x", "--config"},
+       "a value is required for '--config <FILE>' but none was supplied",
+       ""},
+      {{"remote", "add", "n", "--url", "-v"},
+       "a value is required for '--url <URL>' but none was supplied before the next option, '-v'",
+       ""},
+      {{"add", "x", "--config", "--verbose"},
+       "a value is required for '--config <FILE>' but none was supplied before the next option, "
+       "'--verbose'",
+       ""},
+      // An option of the command above that is not global is still said to be its.
+      {{"add", "x", "--quiet"},
+       "unexpected argument '--quiet' found",
+       "'--quiet' is an option of 'tool'"},
+      {{"add", "x", "--verbos"},
+       "unexpected argument '--verbos' found",
+       "a similar argument exists: '--verbose'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Matched matched(declare, c.args);
+    ASSERT_FALSE(matched.ok());
+    EXPECT_EQ(matched.failure().message(), c.message);
+    EXPECT_EQ(matched.failure().tip(), c.tip);
+  }
+}
+
 TEST(GlobalOption, HelpOfEachCommandBelowListsItInASectionOfItsOwn) {
   cmdline::Definition definition("notes");
   declare(definition.root());
@@ -198,27 +241,27 @@ TEST(GlobalOption, IsAnOptionWhoseNamesNoCommandBelowTakes) {
   };
   const Case cases[] = {
       {"positional", [](cmdline::Command& root) { root.arg("file").global(); },
-       "in 'tool': the positional 'file' is marked global, which only an option can be"},
+       "in 'tool': a positional is marked global, which only an option can be: 'file'"},
       {"long name below",
        [](cmdline::Command& root) {
          root.arg("verbose").long_name("verbose").kind(ArgKind::Flag).global();
          root.subcommand("go").subcommand("now").arg("loud").long_name("verbose");
        },
-       "in 'tool go now': the argument 'loud' takes the name 'verbose' of a global option above "
-       "it"},
+       "in 'tool go now': an argument takes the name of a global option above it: 'loud', "
+       "'verbose'"},
       {"short name below",
        [](cmdline::Command& root) {
          root.arg("verbose").short_name('v').kind(ArgKind::Flag).global();
          root.subcommand("go").arg("value").short_name('v');
        },
-       "in 'tool go': the argument 'value' takes the name 'v' of a global option above it"},
+       "in 'tool go': an argument takes the name of a global option above it: 'value', 'v'"},
       {"version below",
        [](cmdline::Command& root) {
          root.arg("version").long_name("version").kind(ArgKind::Flag).global();
          root.subcommand("go").version("2");
        },
-       "in 'tool go': the version of the command takes a name of the global option 'version' "
-       "above it"},
+       "in 'tool go': a command's built-in --version or -V takes the name of a global option above "
+       "it: 'version'"},
       {"same names at a level beside",
        [](cmdline::Command& root) {
          root.subcommand("go").arg("verbose").long_name("verbose").kind(ArgKind::Flag).global();

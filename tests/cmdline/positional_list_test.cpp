@@ -183,24 +183,24 @@ TEST(PositionalList, IsTheLastPositionalAndHasNoOptionName) {
          root.arg("names").kind(ArgKind::PositionalList);
          root.arg("last");
        },
-       "in 'tool': the positional 'last' follows a positional list"},
+       "in 'tool': a positional follows a positional list: 'last'"},
       {"after an optional positional",
        [](cmdline::Command& root) {
          root.arg("first");
          root.arg("names").kind(ArgKind::PositionalList).required();
        },
-       "in 'tool': the required positional 'names' follows an optional one"},
+       "in 'tool': a required positional follows an optional one: 'names'"},
       {"with an option name",
        [](cmdline::Command& root) {
          root.arg("names").long_name("name").kind(ArgKind::PositionalList);
        },
-       "in 'tool': the positional list 'names' has an option name"},
+       "in 'tool': a positional list has an option name: 'names'"},
       {"after a trailing list",
        [](cmdline::Command& root) {
          root.arg("rest").kind(ArgKind::TrailingList);
          root.arg("names").kind(ArgKind::PositionalList);
        },
-       "in 'tool': the positional 'names' follows a trailing list"},
+       "in 'tool': a positional follows a trailing list: 'names'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -169,22 +169,22 @@ TEST(RepeatingOptions, AreOptionsWithoutADefaultForTheCount) {
   const Case cases[] = {
       {"repeated positional",
        [](cmdline::Command& root) { root.arg("tags").kind(ArgKind::Repeated); },
-       "in 'tool': the argument 'tags' is repeated or counted, as only an option can be, but has "
-       "no option name"},
+       "in 'tool': an argument is repeated or counted, as only an option can be, but has no "
+       "option name: 'tags'"},
       {"counted positional",
        [](cmdline::Command& root) { root.arg("level").kind(ArgKind::Counted); },
-       "in 'tool': the argument 'level' is repeated or counted, as only an option can be, but "
-       "has no option name"},
+       "in 'tool': an argument is repeated or counted, as only an option can be, but has no "
+       "option name: 'level'"},
       {"counted with a default",
        [](cmdline::Command& root) {
          root.arg("v").short_name('v').kind(ArgKind::Counted).default_value("2");
        },
-       "in 'tool': the flag 'v' has a default"},
+       "in 'tool': a flag has a default: 'v'"},
       {"counted of a type that takes a value",
        [](cmdline::Command& root) {
          root.arg("v").short_name('v').kind(ArgKind::Counted).value_type(cmdline::types::text);
        },
-       "in 'tool': the argument 'v' is declared both a flag and taking a value"},
+       "in 'tool': an argument is declared both a flag and taking a value: 'v'"},
       {"counted, then the flag type",
        [](cmdline::Command& root) {
          root.arg("v").short_name('v').kind(ArgKind::Counted).value_type(cmdline::types::flag);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -36,6 +37,28 @@ TEST(Result, AskingForTheSideItDoesNotHoldThrows) {
   EXPECT_THROW(static_cast<void>(holding_failure.value()), std::bad_variant_access);
   EXPECT_THROW(static_cast<void>(std::move(holding_failure).value()), std::bad_variant_access);
   EXPECT_THROW(static_cast<void>(holding_failure->size()), std::bad_variant_access);
+}
+
+Text made_holding_value() {
+  return Text(value_text);
+}
+Text made_holding_failure() {
+  return Text(failure);
+}
+
+// A side asked of a temporary result is moved out of it, so that a reference bound to it holds
+// the side itself and outlives the result; the sanitizers see a read of a result already gone.
+TEST(Result, ASideTakenFromATemporaryOutlivesIt) {
+  static_assert(std::is_same_v<decltype(made_holding_failure().error()), cmdline::Failure>);
+  static_assert(std::is_same_v<decltype(made_holding_value().value()), std::string>);
+  static_assert(std::is_same_v<decltype(*made_holding_value()), std::string>);
+  const cmdline::Failure& taken_failure = made_holding_failure().error();
+  const std::string& taken_value = made_holding_value().value();
+  const std::string& dereferenced = *made_holding_value();
+  EXPECT_EQ(taken_failure, failure);
+  EXPECT_EQ(taken_failure.message(), failure.message());
+  EXPECT_EQ(taken_value, value_text);
+  EXPECT_EQ(dereferenced, value_text);
 }
 
 // Every pair of sides, for copies and moves made and assigned: the destination ends holding

@@ -78,6 +78,17 @@ TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
   }
 }
 
+// The script names the program and its companion in the same quotes as the answers' words, so a
+// curly quote in either cannot end the word early.
+TEST(PowerShellQuoting, TheScriptQuotesThePrograms) {
+  const Definition definition("it\u2019s");
+  const std::string script =
+      completion_script(definition.root(), Shell::PowerShell, {"o'k", "lib\u2018exec"});
+  EXPECT_NE(script.find("-CommandName 'it\u2019\u2019s'"), std::string::npos);
+  EXPECT_NE(script.find("@('o''k', ('o''k' + '.exe'))"), std::string::npos);
+  EXPECT_NE(script.find("(Join-Path $directory 'lib\u2018\u2018exec')"), std::string::npos);
+}
+
 class Request : public ::testing::Test {
  protected:
   Request() : definition_(cli::program_word) { cli::declare_top_level(definition_.root()); }

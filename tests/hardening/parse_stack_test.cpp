@@ -153,7 +153,7 @@ TEST(ParseStack, EveryLineParsesOnAThreadOf32KiB) {
       }
     }
   }
-  // The figure for the README: what a parse adds to a thread that does nothing.
+  // The figure for docs/performance.md: what a parse adds to a thread that does nothing.
   const std::size_t parse_bytes = deepest - thread_start;
   RecordProperty("deepest_parse_stack_bytes", std::to_string(parse_bytes));
   std::cout << "thread start-up: " << thread_start << " bytes of stack; deepest parse ("

@@ -1,8 +1,10 @@
 // Each mistake a record's declaration can make, one per macro: compiled by the compile-fail tests
 // in CMakeLists.txt, which expect the compiler to refuse it with the rule's own message. With no
 // macro set, the source is sound and compiles, which shows that the failures come from the rules.
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "vesk/records/record_set.hpp"
 
@@ -19,7 +21,7 @@ struct First {
   bool loud = false;
   bool quiet = false;
   TextList rest;
-  float level = 0;  // no field type of the grammar
+  float level = 0;  // a type the record layer has no FieldTraits for
   static constexpr auto declaration() {
     return command({"first", "First", "A record"}, positional<"name">(&First::name),
 #if defined(ABSENT_POSITIONAL_NOT_LAST)
@@ -33,8 +35,10 @@ struct First {
 #endif
 #if defined(CONFLICT_NAMES_NO_FIELD)
                    option<"loud">(&First::loud, {.conflicts_with = "lodu"}),
-#elif defined(SAME_LONG_NAME)
+#elif defined(SAME_ID)
                    option<"loud">(&First::loud), option<"loud">(&First::quiet),
+#elif defined(SAME_LONG_NAME)
+                   option<"loud_mode">(&First::loud), option<"loud-mode">(&First::quiet),
 #elif defined(SAME_SHORT_NAME)
                    option<"loud">(&First::loud, {.short_name = 'l'}),
                    option<"quiet">(&First::quiet, {.short_name = 'l'}),

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vesk/records/completion.hpp"
+#include "vesk/records/manpages.hpp"
 #include "vesk/records/parse_records.hpp"
 
 namespace {
@@ -226,6 +228,40 @@ TEST(RecordGrammar, OwnFailureRendersAgainstTheSubcommandOfTheRecord) {
   EXPECT_EQ(failure.rendered(),
             "error: a timer needs at least 1s\n\nUsage: tool admin timers start [OPTIONS] <NAME> "
             "<AFTER>\n\nFor more information, try '--help'.\n");
+}
+
+// Completion and manual pages are made from the definition the parse matches: every level of
+// records is there, in declaration order.
+TEST(RecordGrammar, CompletionAndManualPagesCoverEveryLevel) {
+  const records::Program program{.word = "tool", .about = "A tool"};
+  const std::string_view top[] = {"words", "1", "tool", "t"};
+  EXPECT_EQ(records::answer_completion_request<Top>(program, top),
+            "word\ttimers\tYour timers\nword\ttags\tYour tags\n");
+  const std::string_view nested[] = {"words", "3", "tool", "admin", "timers", "c"};
+  EXPECT_EQ(records::answer_completion_request<Top>(program, nested),
+            "word\tclear\tClear timers\n");
+  EXPECT_NE(
+      records::completion_script<Top>(program, cmdline::Shell::Bash, {.word = "tool-complete"})
+          .find("tool-complete"),
+      std::string::npos);
+
+  std::vector<std::string> names;
+  for (const cmdline::ManualPage& page :
+       records::render_manual_pages<Top>(program, {.date = "2026-01-01"})) {
+    names.push_back(page.name);
+  }
+  const std::vector<std::string> expected = {"tool",
+                                             "tool-timers",
+                                             "tool-timers-start",
+                                             "tool-timers-clear",
+                                             "tool-tags",
+                                             "tool-tags-add",
+                                             "tool-admin",
+                                             "tool-admin-timers",
+                                             "tool-admin-timers-start",
+                                             "tool-admin-timers-clear",
+                                             "tool-admin-purge"};
+  EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A program on the record layer alone, built against an installed vesk, as a subproject and with
-// pkg-config: its own Duration, Commands and program, named as vesk's grammar names its own.
+// pkg-config: its own Duration, Commands and program, named as vesk's grammar names its own, and a
+// failure of its own after the parse (a wait of 0m).
 // The layer brings no name of that grammar, so the field traits of `Duration` below find this
 // program's type, and the program links without vesk's grammar library.
 #include <cstdint>
@@ -84,6 +85,12 @@ int main(int argc, char** argv) {
   static constexpr records::Program program{
       .word = "waiter", .about = "Waits for you", .version = "1.0.0"};
   return records::run<Commands>(program, argc, argv, [](const Commands& commands) {
+    const auto* wait = std::get_if<Commands::Wait>(&commands.value);
+    if (wait != nullptr && wait->after.minutes == 0) {
+      return records::present_failure(
+          cmdline::Failure(cmdline::ErrorKind::InvalidValue, "a wait takes at least 1m"), program,
+          commands);
+    }
     std::printf("%s\n", records::to_text_form(commands).c_str());
     return cmdline::exit_status::success;
   });

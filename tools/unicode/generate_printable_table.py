@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/cmdline/unicode_not_printable.inc from the Unicode Character Database.
+"""Writes src/cmdline/text/unicode_not_printable.inc from the Unicode Character Database.
 
 The record text form and the words that error messages quote escape every code
 point that is not printable; the table lists those as sorted, merged, inclusive
@@ -8,7 +8,7 @@ point that is not printable; the table lists those as sorted, merged, inclusive
 Usage:
     python3 tools/unicode/generate_printable_table.py \
         [--unicode-data /usr/share/unicode/UnicodeData.txt] \
-        [--unicode-version 15.0.0] [--output src/cmdline/unicode_not_printable.inc]
+        [--unicode-version 15.0.0] [--output src/cmdline/text/unicode_not_printable.inc]
 
 Debian's `unicode-data` package provides /usr/share/unicode/UnicodeData.txt.
 Without --unicode-version the version is read from the ReadMe.txt beside it.
@@ -22,7 +22,7 @@ from unicode_data import detect_version, general_categories
 SCRIPT = pathlib.PurePosixPath("tools/unicode/generate_printable_table.py")
 REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_UNICODE_DATA = pathlib.Path("/usr/share/unicode/UnicodeData.txt")
-DEFAULT_OUTPUT = REPO_ROOT / "src" / "cmdline" / "unicode_not_printable.inc"
+DEFAULT_OUTPUT = REPO_ROOT / "src" / "cmdline" / "text" / "unicode_not_printable.inc"
 
 MAX_CODE_POINT = 0x10FFFF
 # Cn is absent on purpose: unassigned code points are not listed in

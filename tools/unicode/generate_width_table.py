@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/cmdline/unicode_width.inc from the Unicode Character Database.
+"""Writes src/cmdline/text/unicode_width.inc from the Unicode Character Database.
 
 Help and errors are fitted to a terminal by the columns their text takes there:
 two for East Asian wide and fullwidth characters, none for combining marks and
@@ -10,7 +10,7 @@ ranges with their columns, so that the C++ side can answer with a binary search.
 Usage:
     python3 tools/unicode/generate_width_table.py \
         [--unicode-dir /usr/share/unicode] [--unicode-version 15.0.0] \
-        [--output src/cmdline/unicode_width.inc]
+        [--output src/cmdline/text/unicode_width.inc]
 
 Debian's `unicode-data` package provides /usr/share/unicode with UnicodeData.txt
 and EastAsianWidth.txt. Without --unicode-version the version is read from the
@@ -26,7 +26,7 @@ from unicode_data import detect_version, general_categories
 SCRIPT = pathlib.PurePosixPath("tools/unicode/generate_width_table.py")
 REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_UNICODE_DIR = pathlib.Path("/usr/share/unicode")
-DEFAULT_OUTPUT = REPO_ROOT / "src" / "cmdline" / "unicode_width.inc"
+DEFAULT_OUTPUT = REPO_ROOT / "src" / "cmdline" / "text" / "unicode_width.inc"
 
 MAX_CODE_POINT = 0x10FFFF
 # Marks drawn over the character before them, and format characters that draw nothing.

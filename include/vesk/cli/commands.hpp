@@ -13,6 +13,10 @@
 
 #include "vesk/records/declaration.hpp"
 
+// The record layer's names that programs written before its move found through this header, in
+// vesk::cli, until the next minor version.
+#include "vesk/cli/declaration.hpp"
+
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
 // field. The declaration order of the alternatives is the order of the subcommands.
@@ -777,8 +781,9 @@ struct Cli {
 
 // The text form of what a parse gives, on one line: `Cli { command: Some(Send { target: "t",
 // from: None, reply_to: None, deferred: false }) }`, and the same for one level of it, without
-// `Cli` and `Some`. A record alone converts to its set; record_set.hpp writes the text form of any
-// record of any grammar without the copy.
+// `Cli` and `Some`. A record alone converts to its set; records::to_text_form
+// (vesk/records/record_set.hpp) writes the text form of any record of any grammar without the
+// copy.
 VESK_API std::string to_text_form(const Cli& cli);
 VESK_API std::string to_text_form(const Commands& commands);
 VESK_API std::string to_text_form(const LiveCommands& commands);

@@ -6,7 +6,9 @@
 #include "vesk/records/field_traits.hpp"
 
 namespace vesk::cli {
-// A specialisation of cli::FieldTraits<T> is one of records::FieldTraits<T>.
+// A using-declaration takes no deprecation, so the class template and the two concepts stay here
+// without a warning. A specialisation of cli::FieldTraits<T> is one of records::FieldTraits<T>.
+// TextList is also a name of vesk's grammar (commands.hpp), and stays.
 using records::ArgumentField;
 using records::CommandSet;
 using records::FieldTraits;

@@ -9,6 +9,10 @@
 #include "vesk/records/program.hpp"
 #include "vesk/version.hpp"
 
+// cli::Program, which programs written before the record layer's move found through this header,
+// until the next minor version.
+#include "vesk/cli/program.hpp"
+
 namespace vesk::cli {
 
 inline constexpr std::string_view program_word = "vesk";

@@ -61,7 +61,8 @@ struct ParseOptions {
 // vesk poll [OPTIONS] <ID>`) and the pointer to --help. The definition is not kept between
 // calls: it is built again here, and the subcommand is found in it by the command words of the
 // records `parsed` holds, level by level (`live`, then `start`). Make the failure with
-// cmdline::Failure's constructor; one already rendered is left as it is. run.hpp presents it.
+// cmdline::Failure's constructor; one already rendered is left as it is, one of a help or
+// version kind is rendered as that answer (see cmdline::render_failure). run.hpp presents it.
 VESK_API void render_failure(cmdline::Failure& failure, const Commands& parsed,
                              const ParseOptions& options = {});
 

@@ -27,15 +27,16 @@ namespace vesk::cli {
 
 // Writes the record's text form and a newline on standard output, as `vesk` shows a parse, and
 // returns the exit status: 0, or 1 when it could not be written.
-VESK_API int present(const Cli& cli);
+[[nodiscard]] VESK_API int present(const Cli& cli);
 
 // Renders a failure of the caller's own against the subcommand `parsed` is the record of (see
-// render_failure in parse.hpp), fitted to the terminal of standard error, writes it there and
-// returns its exit status (2 for an error).
-VESK_API int present_failure(cmdline::Failure failure, const Commands& parsed);
+// render_failure in parse.hpp), fitted to the terminal of standard error, writes it where its
+// kind belongs and returns its exit status: 2 for an error on standard error; 0 for help or a
+// version of one's own, written as that answer on standard output.
+[[nodiscard]] VESK_API int present_failure(cmdline::Failure failure, const Commands& parsed);
 
 template <class OnRecord>
-int run(int argc, const char* const* argv, OnRecord&& on_record) {
+[[nodiscard]] int run(int argc, const char* const* argv, OnRecord&& on_record) {
 #ifdef _WIN32
   cmdline::use_binary_output();
 #endif
@@ -50,7 +51,7 @@ int run(int argc, const char* const* argv, OnRecord&& on_record) {
 #ifdef _WIN32
 // The form of `wmain`: the words as Windows gives them, in UTF-16 (see parse.hpp).
 template <class OnRecord>
-int run(int argc, const wchar_t* const* argv, OnRecord&& on_record) {
+[[nodiscard]] int run(int argc, const wchar_t* const* argv, OnRecord&& on_record) {
   cmdline::use_binary_output();
   return cmdline::run(
       program_word,

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "vesk/records/field_traits.hpp"
 
@@ -45,7 +43,7 @@ struct Spellings {
   static constexpr auto upper =
       transform([](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
   static constexpr auto hyphenated = transform([](char c) { return c == '_' ? '-' : c; });
-  // `reply_to` is written `REPLY_TO` as a placeholder and `--reply-to` as an option.
+  // `max_depth` is written `MAX_DEPTH` as a placeholder and `--max-depth` as an option.
   static constexpr std::string_view placeholder{upper.data(), upper.size() - 1};
   static constexpr std::string_view long_name{hyphenated.data(), hyphenated.size() - 1};
 };

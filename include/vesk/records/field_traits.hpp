@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vesk/cmdline/definition/definition.hpp"
+#include "vesk/cmdline/definition/value_type.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
 #include "vesk/cmdline/reading/match.hpp"
 #include "vesk/cmdline/reading/wide_words.hpp"

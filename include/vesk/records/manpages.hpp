@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <vector>
 
 #include "vesk/cmdline/definition/definition.hpp"

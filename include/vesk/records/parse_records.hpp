@@ -1,10 +1,11 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <type_traits>
-#include <variant>
+#include <utility>
 
 #include "vesk/cmdline/definition/definition.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
@@ -26,7 +27,7 @@ namespace vesk::records {
 // Declares a whole program on `root`: the top level with its settings and the subcommands of
 // `Set`. Given neither a subcommand nor an argument, the program answers with its help. The
 // calls of this layer build their definition with it; a program that works on the engine's
-// definition itself (its own completion or pages, say) does the same.
+// definition itself (checking it with cmdline::check_declarations, say) does the same.
 template <CommandSet Set>
 void declare_program(cmdline::Command& root, const Program& program) {
   root.groups(program.groups);
@@ -119,7 +120,8 @@ template <CommandSet Set>
 // usage line and the pointer to --help. The definition is not kept between calls, so it is
 // built again here; the subcommand is found in it by the command words of the records that
 // `parsed` holds, level by level, which name it exactly since sibling words are unique. A
-// failure already rendered is left as it is.
+// failure already rendered is left as it is; one of a help or version kind is rendered as that
+// answer (see cmdline::render_failure).
 template <CommandSet Set>
 void render_failure(cmdline::Failure& failure, const Program& program, const Set& parsed,
                     const cmdline::RenderOptions& options = {}) {

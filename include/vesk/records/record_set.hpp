@@ -100,9 +100,9 @@ struct DeclaredArguments {
       declare::rules::check_record(declaration.info, specs, group);
   static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
   static constexpr bool rules_hold =
-      declare::rules::RecordRules<declare::rules::name_argument<broken_subject.size()>(
-                                      broken_subject),
-                                  !broken, declare::rules::rule_of(broken)>::hold;
+      declare::rules::RulesHold<declare::rules::name_argument<broken_subject.size()>(
+                                    broken_subject),
+                                !broken, declare::rules::rule_of(broken)>::hold;
 };
 
 // A record nested in its set, with default member initialisers, counts as complete only after
@@ -516,8 +516,8 @@ const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
 
 namespace vesk::records {
 
-// The text form of any record or set of records, on one line: `Send { target: "t", from:
-// Some("f"), reply_to: None, deferred: false }`.
+// The text form of any record or set of records, on one line: `Add { name: "origin", url:
+// Some("u"), branch: None, mirror: false }`.
 template <class Value>
 requires CommandSet<Value> || requires {
   Value::declaration();

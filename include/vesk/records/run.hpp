@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdio>
+
 #include "vesk/cmdline/console/console.hpp"
+#include "vesk/cmdline/failures/failure.hpp"
+#include "vesk/cmdline/help/help.hpp"
+#include "vesk/cmdline/reading/wide_words.hpp"
+#include "vesk/cmdline/reading/words.hpp"
 #include "vesk/records/parse_records.hpp"
 
 // A program on a grammar of records of one's own in one call: parse the process's arguments and
-// present the outcome as `vesk` presents its own (see cmdline::run in console.hpp).
+// present the outcome as a console program on the engine does (see cmdline::run in
+// vesk/cmdline/console/console.hpp).
 //
 //   int main(int argc, char** argv) {
 //     return vesk::records::run<Timers>(program, argc, argv, [](const Timers& timers) {
@@ -51,12 +58,13 @@ template <CommandSet Set, class OnRecord>
 
 // Renders a failure of the program's own against the subcommand `parsed` is the record of (see
 // render_failure in parse_records.hpp), fitted to the terminal of standard error, writes it
-// where its kind belongs and returns its exit status (2 for an error).
+// where its kind belongs and returns its exit status: 2 for an error on standard error; 0 for
+// help or a version of one's own, written as that answer on standard output.
 template <CommandSet Set>
 [[nodiscard]] int present_failure(cmdline::Failure failure, const Program& program,
                                   const Set& parsed) {
   render_failure(failure, program, parsed, {.width = cmdline::terminal_width(stderr)});
-  return cmdline::present_failure(program.word, failure);
+  return cmdline::write_failure(program.word, failure);
 }
 
 }  // namespace vesk::records

@@ -67,10 +67,8 @@ class Completer {
 };
 
 void Completer::offer_words(const Command& command) {
-  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    if (!sub->is_hidden()) {
-      offer(std::string(sub->word()), sub->about_text());
-    }
+  for (const Command& sub : VisibleSubcommands(command)) {
+    offer(std::string(sub.word()), sub.about_text());
   }
   if (command.has_subcommands()) {
     offer(std::string(builtins::help_command), builtins::help_command_about);

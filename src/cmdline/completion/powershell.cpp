@@ -10,16 +10,7 @@
 
 namespace vesk::cmdline::completion {
 
-std::string powershell_quoted(std::string_view text) {
-  const auto plainly_safe = [](char c) {
-    const bool alphanumeric =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    return alphanumeric || std::string_view("._-/\\:+=").find(c) != std::string_view::npos;
-  };
-  const bool safe = !text.empty() && std::all_of(text.begin(), text.end(), plainly_safe);
-  if (safe) {
-    return std::string(text);
-  }
+std::string powershell_single_quoted(std::string_view text) {
   std::string out = "'";
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
@@ -40,6 +31,16 @@ std::string powershell_quoted(std::string_view text) {
   }
   out += '\'';
   return out;
+}
+
+std::string powershell_quoted(std::string_view text) {
+  const auto plainly_safe = [](char c) {
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return alphanumeric || std::string_view("._-/\\:+=").find(c) != std::string_view::npos;
+  };
+  const bool safe = !text.empty() && std::all_of(text.begin(), text.end(), plainly_safe);
+  return safe ? std::string(text) : powershell_single_quoted(text);
 }
 
 namespace {

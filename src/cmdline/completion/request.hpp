@@ -21,9 +21,12 @@ struct ShellLine {
 };
 ShellLine split_shell_line(std::string_view line, std::string_view word_breaks);
 
+// `text` in single quotes, as PowerShell reads it back as one word whatever it holds: each of
+// PowerShell's single-quote characters (' and U+2018 to U+201B) doubled.
+std::string powershell_single_quoted(std::string_view text);
+
 // `text` as PowerShell reads it back as one word: as it is where every character is plainly
-// safe there, else in single quotes with each of PowerShell's single-quote characters (' and
-// U+2018 to U+201B) doubled.
+// safe there, else single-quoted.
 std::string powershell_quoted(std::string_view text);
 
 // Appends a field of an answer line, after a tab: line breaks and tabs would split it, so control

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "completion/request.hpp"
+
 namespace vesk::cmdline {
 namespace {
 
@@ -85,9 +87,14 @@ constexpr std::string_view zsh_script =
 # are given to it as data and its answer is read as plain lines.
 
 _@ID@() {
-  local program companion candidate directory kind text lead line
+  local program='' companion candidate directory kind text lead line
   local -a answer described dashed
-  program=$(whence -p -- @PROGRAM@)
+  # The PATH is searched here, as a command substitution would cost a process on every Tab.
+  for directory in "${path[@]}"; do
+    program=${directory:-.}/@PROGRAM@
+    [[ -f $program && -x $program ]] && break
+    program=''
+  done
   [[ -n $program ]] || return 1
   for directory in ${program:h} ${program:A:h}; do
     for candidate in $directory/@COMPANION@ $directory/@RELATIVE@/@COMPANION@; do
@@ -252,15 +259,16 @@ std::string identifier_of(std::string_view word) {
   return out;
 }
 
-// In single quotes nothing is special but the single quote itself (bash, zsh, fish and
-// PowerShell alike, where the words quoted hold no backslash).
+// In single quotes nothing is special but the single quote itself (bash, zsh and fish alike,
+// where the words quoted hold no backslash); PowerShell takes curly single quotes for it too.
 std::string single_quoted(std::string_view text, Shell shell) {
+  if (shell == Shell::PowerShell) {
+    return completion::powershell_single_quoted(text);
+  }
   std::string out = "'";
   for (const char c : text) {
     if (c != '\'') {
       out += c;
-    } else if (shell == Shell::PowerShell) {
-      out += "''";
     } else if (shell == Shell::Fish) {
       out += "\\'";
     } else {

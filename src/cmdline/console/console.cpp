@@ -96,7 +96,7 @@ int write_output(std::string_view program, std::FILE* stream, std::string_view t
   return exit_status::output_lost;
 }
 
-int present_failure(std::string_view program, const Failure& failure) {
+int write_failure(std::string_view program, const Failure& failure) {
   std::FILE* stream = stream_for(failure);
   if (stream == stdout) {
     const int status = write_output(program, stream, failure.rendered());
@@ -105,6 +105,10 @@ int present_failure(std::string_view program, const Failure& failure) {
   // Nothing is left to tell the user when standard error itself is lost.
   write(stream, failure.rendered());
   return failure.exit_code();
+}
+
+int present_failure(std::string_view program, const Failure& failure) {
+  return write_failure(program, failure);
 }
 
 int report_out_of_memory(std::string_view program) {

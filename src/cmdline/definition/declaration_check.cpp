@@ -14,102 +14,17 @@
 namespace vesk::cmdline {
 namespace {
 
-std::string quote(std::string_view word) {
-  std::string out;
-  out.reserve(word.size() + 2);
-  out.append(1, '\'').append(word).append(1, '\'');
-  return out;
-}
-
+// The rule's wording and the names it concerns: "a flag has a default: 'quiet'".
 std::string rule_text(const rules::Broken& broken) {
-  using rules::Rule;
-  const std::string name = quote(broken.name);
-  const std::string other = quote(broken.other);
-  switch (broken.rule) {
-    case Rule::shared_id:
-      return text::concat({"two arguments share the id ", name});
-    case Rule::shared_long_name:
-      return text::concat({"two options share the long name ", other});
-    case Rule::shared_short_name:
-      return text::concat({"two options share the short name ", other});
-    case Rule::built_in_name:
-      return text::concat({"the argument ", name, " takes a built-in option name"});
-    case Rule::short_name_dash:
-      return text::concat(
-          {"the argument ", name, " takes the short name '-', which would hide '--'"});
-    case Rule::long_name_malformed:
-      return text::concat({"the argument ", name, " takes the long name ", other,
-                           ", which begins with '-' or holds '='"});
-    case Rule::flag_takes_value:
-      return text::concat({"the argument ", name, " is declared both a flag and taking a value"});
-    case Rule::flag_has_default:
-      return text::concat({"the flag ", name, " has a default"});
-    case Rule::default_refused:
-      return text::concat({"the default ", other, " of ", name, " is refused by its own type"});
-    case Rule::option_kind_positional:
-      return text::concat({"the argument ", name,
-                           " is repeated or counted, as only an option can be, but has no "
-                           "option name"});
-    case Rule::positional_kind_named:
-      return text::concat({"the positional list ", name, " has an option name"});
-    case Rule::bare_value_misplaced:
-      return text::concat(
-          {"the argument ", name, " has a bare value, which only an option of one value can have"});
-    case Rule::bare_value_refused:
-      return text::concat({"the bare value ", other, " of ", name, " is refused by its own type"});
-    case Rule::environment_misplaced:
-      return text::concat({"the argument ", name,
-                           " names an environment variable, which a flag or a trailing list "
-                           "cannot take its value from"});
-    case Rule::environment_name_malformed:
-      return text::concat({"the argument ", name, " names the environment variable ", other,
-                           ", which holds '=' or a control character"});
-    case Rule::global_positional:
-      return text::concat(
-          {"the positional ", name, " is marked global, which only an option can be"});
-    case Rule::global_name_taken:
-      return text::concat(
-          {"the argument ", name, " takes the name ", other, " of a global option above it"});
-    case Rule::version_hides_global:
-      return text::concat(
-          {"the version of the command takes a name of the global option ", name, " above it"});
-    case Rule::conflict_names_no_argument:
-      return text::concat({"the argument ", name, " conflicts with ", other,
-                           ", which is no argument of the command"});
-    case Rule::conflicts_with_itself:
-      return text::concat({"the argument ", name, " conflicts with itself"});
-    case Rule::required_after_optional:
-      return text::concat({"the required positional ", name, " follows an optional one"});
-    case Rule::positional_after_list:
-      return text::concat({"the positional ", name, " follows a trailing list"});
-    case Rule::positional_after_positional_list:
-      return text::concat({"the positional ", name, " follows a positional list"});
-    case Rule::absent_positional_not_last:
-      return text::concat(
-          {"the positional ", name,
-           " may be left out but is not the last one, so a command line could not skip it"});
-    case Rule::help_not_printable:
-      return text::concat({"the help of ", name, " holds a control character or line break"});
-    case Rule::member_names_no_argument:
-      return text::concat(
-          {"the group ", name, " names ", other, ", which is no argument of the command"});
-    case Rule::member_listed_twice:
-      return text::concat({"the group ", name, " lists ", other, " twice"});
-    case Rule::required_group_empty:
-      return text::concat({"the required group ", name, " has no member"});
-    case Rule::word_is_help:
-      return "the subcommand word 'help' is taken by the built-in help";
-    case Rule::shared_word:
-      return text::concat({"two subcommands share the word or alias ", name});
-    case Rule::word_not_printable:
-      return text::concat({"the word ", name, " holds a control character or line break"});
-    case Rule::about_not_printable:
-      return text::concat({"the about of ", name, " holds a control character or line break"});
-    case Rule::footer_not_printable:
-      return text::concat(
-          {"the footer of ", name, " holds a control character other than a line break"});
+  const rules::RuleWording wording = rules::wording_of(broken.rule);
+  std::string out(wording.text);
+  const std::string_view names[] = {broken.name, broken.other};
+  for (std::size_t i = 0; i < wording.names; ++i) {
+    text::append(out, i == 0 ? ": '" : ", '");
+    text::append(out, names[i]);
+    text::append(out, '\'');
   }
-  return {};
+  return out;
 }
 
 // The first rule the command breaks against the global options of the commands above it.

@@ -48,8 +48,31 @@ Failure version(const Command& command) {
 
 }  // namespace failures
 
+namespace {
+
+// A help or version text of the program's own, as it gave it: laid out by its writer, so not
+// wrapped, and ending in one newline. A tip goes below it, as below an error.
+std::string own_answer_text(const Failure& failure) {
+  std::string_view message = failure.message();
+  while (message.ends_with('\n')) {
+    message.remove_suffix(1);
+  }
+  std::string text = text::concat({message, "\n"});
+  if (!failure.tip().empty()) {
+    text::append(text, text::concat({"\n  tip: ", failure.tip(), "\n"}));
+  }
+  return text;
+}
+
+}  // namespace
+
 void render_failure(Failure& failure, const Command& command, const RenderOptions& options) {
   if (failure.is_rendered()) {
+    return;
+  }
+  // Help and version are shown as what they are, not as an error about them.
+  if (is_informational(failure.kind())) {
+    FailureRendering::adopt(failure, own_answer_text(failure));
     return;
   }
   constexpr std::string_view before = "error: ";

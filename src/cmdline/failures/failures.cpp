@@ -34,6 +34,13 @@ std::string refused_value_note(std::string_view value, std::string_view word,
   return text::concat({" (", quoted(word), " cannot be ", value, ": ", reason_of(*refusal), ")"});
 }
 
+// An option typed where the command it belongs to does not read it.
+Failure option_of_another_command(std::string_view shown, const Command& owner) {
+  return Failure(
+      ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
+      text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
+}
+
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
   for (const Arg* arg : args) {
     text::append(heading, "\n  ");
@@ -53,6 +60,12 @@ Failure unrecognized_subcommand(std::string_view word, std::string_view similar)
   }
   return Failure(ErrorKind::InvalidSubcommand,
                  text::concat({"unrecognized subcommand ", quoted(word)}), std::move(tip));
+}
+
+Failure subcommand_of_command_without_any(std::string_view word, const Command& command) {
+  return Failure(ErrorKind::InvalidSubcommand,
+                 text::concat({"unrecognized subcommand ", quoted(word), ": '",
+                               command_path(command, ' '), "' has no subcommands"}));
 }
 
 Failure option_name_as_subcommand(std::string_view word, std::string_view option) {
@@ -85,9 +98,17 @@ Failure unknown_option(std::string_view word, std::string_view shown, std::strin
 }
 
 Failure option_before_its_subcommand(std::string_view shown, const Command& owner) {
-  return Failure(
-      ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
-      text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
+  return option_of_another_command(shown, owner);
+}
+
+Failure option_after_its_command(std::string_view shown, const Command& owner) {
+  return option_of_another_command(shown, owner);
+}
+
+Failure long_option_with_one_dash(std::string_view typed, std::string_view option) {
+  return Failure(ErrorKind::UnknownArgument,
+                 text::concat({"unexpected argument ", quoted(typed), " found"}),
+                 text::concat({"long options take two dashes: '", option, "'"}));
 }
 
 Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
@@ -99,6 +120,13 @@ Failure unexpected_flag_value(std::string_view value, std::string_view flag) {
 Failure missing_value(const Arg& arg, std::string_view option_word,
                       std::optional<std::string_view> next,
                       const std::optional<Rejection>& refusal) {
+  if (next && refusal && reads_as_negative_number(*next)) {
+    // A value was typed, and one the option's type refuses in any form: say that, not that none
+    // was given.
+    return Failure(ErrorKind::MissingValue,
+                   text::concat({"a value is required for '", display_name(arg), "', but ",
+                                 quoted(*next), " cannot be one: ", reason_of(*refusal)}));
+  }
   std::string tip;
   if (next && !refusal) {
     tip = text::concat({"to pass ", quoted(*next), " as the value, use '", option_word, "="});
@@ -107,9 +135,14 @@ Failure missing_value(const Arg& arg, std::string_view option_word,
   }
   return Failure(
       ErrorKind::MissingValue,
-      text::concat({"a value is required for '", display_name(arg), "' but none was supplied",
-                    next ? refused_value_note("its value", *next, refusal) : ""}),
+      text::concat({"a value is required for '", display_name(arg), "' but none was supplied"}),
       std::move(tip));
+}
+
+Failure missing_value_before_option(const Arg& arg, std::string_view next) {
+  return Failure(ErrorKind::MissingValue,
+                 text::concat({"a value is required for '", display_name(arg),
+                               "' but none was supplied before the next option, ", quoted(next)}));
 }
 
 Failure repeated_argument(const Arg& arg) {

@@ -28,6 +28,37 @@ constexpr Arg built_ins[] = {
      .kind = ArgKind::Flag},
 };
 
+// Whether two different arguments of `command` cannot be given together.
+bool excludes(const Command& command, const Arg& arg, const Arg& other) {
+  if (&arg == &other) {
+    return false;
+  }
+  if (names(arg.conflicts, other.id) || names(other.conflicts, arg.id)) {
+    return true;
+  }
+  const auto groups = command.groups();
+  return std::any_of(groups.begin(), groups.end(), [&](const Group& group) {
+    return group.exclusive && names(group.members, arg.id) && names(group.members, other.id);
+  });
+}
+
+Gathers gathers_of(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::TrailingList:
+      return Gathers::remaining_words;
+    case ArgKind::PositionalList:
+      return Gathers::remaining_positionals;
+    case ArgKind::Repeated:
+      return Gathers::every_value;
+    case ArgKind::Counted:
+      return Gathers::times_given;
+    case ArgKind::Single:
+    case ArgKind::Flag:
+      break;
+  }
+  return Gathers::nothing;
+}
+
 }  // namespace
 
 // Written from its end, without recursion or a list of the words, so that no nesting a
@@ -149,17 +180,23 @@ void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {
   }
 }
 
-bool excludes(const Command& command, const Arg& arg, const Arg& other) {
-  if (&arg == &other) {
-    return false;
+ArgumentFacts facts_of(const Command& command, const Arg& arg) {
+  ArgumentFacts facts{.required = arg.required, .gathers = gathers_of(arg.kind)};
+  if (!arg.environment.empty()) {
+    facts.environment = arg.environment;
   }
-  if (names(arg.conflicts, other.id) || names(other.conflicts, arg.id)) {
-    return true;
+  if (arg.has_default) {
+    facts.default_value = arg.default_text;
   }
-  const auto groups = command.groups();
-  return std::any_of(groups.begin(), groups.end(), [&](const Group& group) {
-    return group.exclusive && names(group.members, arg.id) && names(group.members, other.id);
-  });
+  if (arg.has_bare_value) {
+    facts.bare_value = arg.bare_value;
+  }
+  for (const Arg& other : command.args()) {
+    if (excludes(command, arg, other)) {
+      facts.excluded.push_back(&other);
+    }
+  }
+  return facts;
 }
 
 }  // namespace vesk::cmdline

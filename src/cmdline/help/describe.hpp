@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,39 @@ namespace vesk::cmdline {
 // The words from the program down to `command`, joined by `separator`: "tool remote add".
 void append_command_path(std::string& out, const Command& command, char separator);
 std::string command_path(const Command& command, char separator);
+
+// The subcommands of `command` that are shown (in help, manual pages and what Tab offers), in
+// declaration order: every one but the hidden. An alias is no command of its own, so it is never
+// among them.
+class VisibleSubcommands {
+ public:
+  class Iterator {
+   public:
+    explicit Iterator(const Command* at) : at_(first_shown(at)) {}
+    const Command& operator*() const { return *at_; }
+    Iterator& operator++() {
+      at_ = first_shown(at_->next_sibling());
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    static const Command* first_shown(const Command* at) {
+      while (at != nullptr && at->is_hidden()) {
+        at = at->next_sibling();
+      }
+      return at;
+    }
+    const Command* at_;
+  };
+
+  explicit VisibleSubcommands(const Command& command) : first_(command.first_subcommand()) {}
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(nullptr); }
+
+ private:
+  const Command* first_;
+};
 
 // The name a value is shown under: its declared value name, or else its id.
 std::string_view shown_value_name(const Arg& arg);
@@ -46,9 +80,33 @@ void each_inherited_global(const Command& command, Visit&& visit) {
   }
 }
 
-// Whether two different arguments of `command` cannot be given together: a conflict declared on
-// either side, or membership of one exclusive group.
-bool excludes(const Command& command, const Arg& arg, const Arg& other);
+// What an argument gathers from more than one word: every remaining word (a trailing list), every
+// remaining word that is not an option (a positional list), every value it is given (a repeated
+// option) or the times it is given (a counted flag).
+enum class Gathers : std::uint8_t {
+  nothing,
+  remaining_words,
+  remaining_positionals,
+  every_value,
+  times_given,
+};
+
+// What is worth saying of an argument of `command` beyond its help, decided here for every writer
+// that tells of it, each in its own words: that it must be given, the environment variable that
+// stands in where it is absent (never its value, which may be a secret and is no part of the
+// definition), its default, its value when given bare, what it gathers from more than one word,
+// and the arguments it cannot be given with (a conflict declared on either side, or membership of
+// one exclusive group). An argument that may simply be left out has none of them, and a built-in
+// option none to state.
+struct ArgumentFacts {
+  bool required = false;
+  std::optional<std::string_view> environment{};
+  std::optional<std::string_view> default_value{};
+  std::optional<std::string_view> bare_value{};
+  Gathers gathers = Gathers::nothing;
+  std::vector<const Arg*> excluded{};  // in declaration order
+};
+ArgumentFacts facts_of(const Command& command, const Arg& arg);
 
 // How a writer marks a piece of a usage line or of an argument's name, where it has markup.
 // Consecutive typed pieces make one word ("--" and "all" make "--all").
@@ -79,10 +137,10 @@ class TokenSink {
   void (*call_)(void* writer, Mark mark, std::string_view text);
 };
 
-// "<TARGET>", "[FROM]", "<WORDS>...".
+// "<NAME>", "[URL]", "<WORDS>...".
 void each_positional_token(const Arg& arg, TokenSink emit);
 
-// What a usage line shows after the command's path: " [OPTIONS] <TARGET> [FROM] [COMMAND]".
+// What a usage line shows after the command's path: " [OPTIONS] <NAME> [URL] [COMMAND]".
 void each_usage_token(const Command& command, TokenSink emit);
 
 // The argument of the built-in `help` subcommand: "[COMMAND]...".
@@ -93,8 +151,8 @@ void each_help_command_argument_token(TokenSink emit);
 void each_help_command_usage_token(TokenSink emit);
 
 // An argument's name: a positional's as above; for an option its short and long spellings
-// ("-t, --timeout <TIMEOUT>"), or with `both_spellings` false only the long one where it has one
-// ("--timeout <TIMEOUT>"), as messages name it.
+// ("-d, --depth <DEPTH>"), or with `both_spellings` false only the long one where it has one
+// ("--depth <DEPTH>"), as messages name it.
 void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit);
 
 // The options the engine adds to `command` (`-h`/`--help`, then `-V`/`--version` where a version

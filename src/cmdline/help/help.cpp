@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "definition/builtins.hpp"
@@ -91,24 +93,24 @@ void append_usage_line(std::string& out, std::string_view usage, std::size_t wid
   text::append(out, '\n');
 }
 
-// The help, then in brackets where the value may come from elsewhere: the environment variable
-// (never its value, which may be a secret and is no part of the definition), then the default.
-std::string describe(const Arg& arg) {
+// Help is read at a glance: of the facts of an argument it tells, in brackets, where the value
+// may come from when the argument is not given, the environment variable, then the default; a
+// manual page tells them all.
+std::string describe(const Arg& arg, const ArgumentFacts& facts) {
   std::string described(arg.help);
-  const auto bracket = [&described](std::string_view label, std::string_view value) {
+  const auto bracket = [&described](std::string_view label, std::optional<std::string_view> value) {
+    if (!value) {
+      return;
+    }
     if (!described.empty()) {
       text::append(described, ' ');
     }
     text::append(described, label);
-    text::append(described, value);
+    text::append(described, *value);
     text::append(described, ']');
   };
-  if (!arg.environment.empty()) {
-    bracket("[env: ", arg.environment);
-  }
-  if (arg.has_default) {
-    bracket("[default: ", arg.default_text);
-  }
+  bracket("[env: ", facts.environment);
+  bracket("[default: ", facts.default_value);
   return described;
 }
 
@@ -150,11 +152,8 @@ std::string render_help(const Command& command, const RenderOptions& options) {
 
   std::vector<Row> commands;
   if (command.has_subcommands()) {
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      if (!sub->is_hidden()) {
-        commands.push_back({std::string(sub->word()), std::string(sub->about_text())});
-      }
+    for (const Command& sub : VisibleSubcommands(command)) {
+      commands.push_back({std::string(sub.word()), std::string(sub.about_text())});
     }
     commands.push_back(
         {std::string(builtins::help_command), std::string(builtins::help_command_about)});
@@ -164,17 +163,17 @@ std::string render_help(const Command& command, const RenderOptions& options) {
   std::vector<Row> option_rows;
   for (const Arg& arg : command.args()) {
     if (arg.is_positional()) {
-      positionals.push_back({name_of(arg, true), describe(arg)});
+      positionals.push_back({name_of(arg, true), describe(arg, facts_of(command, arg))});
     } else {
-      option_rows.push_back({option_left(arg), describe(arg)});
+      option_rows.push_back({option_left(arg), describe(arg, facts_of(command, arg))});
     }
   }
   for (const Arg& arg : built_in_options(command)) {
-    option_rows.push_back({option_left(arg), describe(arg)});
+    option_rows.push_back({option_left(arg), describe(arg, {})});
   }
   std::vector<Row> global_rows;
-  each_inherited_global(command, [&global_rows](const Command&, const Arg& arg) {
-    global_rows.push_back({option_left(arg), describe(arg)});
+  each_inherited_global(command, [&global_rows](const Command& declaring, const Arg& arg) {
+    global_rows.push_back({option_left(arg), describe(arg, facts_of(declaring, arg))});
   });
   const std::size_t arg_width = widest_name({&positionals, &option_rows, &global_rows});
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "definition/builtins.hpp"
 #include "help/describe.hpp"
@@ -80,66 +82,54 @@ void append_synopsis(std::string& out, const Command& command) {
   text::append(out, '\n');
 }
 
-// What is worth saying of an argument beyond its help: that it is required, its environment
-// variable, its default, its value when given bare, that it takes the remaining words or may be
-// given again, and what it cannot be given with. Nothing for an argument that may simply be
-// left out.
-std::string facts_of(const Command& command, const Arg& arg) {
-  std::string facts;
-  const auto sentence = [&facts](std::string_view said) {
-    text::append(facts, facts.empty() ? "" : " ");
-    text::append(facts, said);
+// A page tells every fact of an argument, a sentence each.
+std::string facts_text(const ArgumentFacts& facts) {
+  std::string out;
+  const auto sentence = [&out](std::string_view said) {
+    text::append(out, out.empty() ? "" : " ");
+    text::append(out, said);
   };
-  const auto bold_fact = [&](std::string_view label, std::string_view value) {
-    sentence(label);
-    append_bold(facts, value);
-    text::append(facts, '.');
+  const auto bold_fact = [&](std::string_view label, std::optional<std::string_view> value) {
+    if (value) {
+      sentence(label);
+      append_bold(out, *value);
+      text::append(out, '.');
+    }
   };
-  if (arg.required) {
+  if (facts.required) {
     sentence("Required.");
   }
-  if (!arg.environment.empty()) {
-    bold_fact("Environment: ", arg.environment);
-  }
-  if (arg.has_default) {
-    bold_fact("Default: ", arg.default_text);
-  }
-  if (arg.has_bare_value) {
-    bold_fact("Given bare: ", arg.bare_value);
-  }
-  switch (arg.kind) {
-    case ArgKind::TrailingList:
+  bold_fact("Environment: ", facts.environment);
+  bold_fact("Default: ", facts.default_value);
+  bold_fact("Given bare: ", facts.bare_value);
+  switch (facts.gathers) {
+    case Gathers::remaining_words:
       sentence("Takes every remaining word.");
       break;
-    case ArgKind::PositionalList:
+    case Gathers::remaining_positionals:
       sentence("Takes every remaining word that is not an option.");
       break;
-    case ArgKind::Repeated:
+    case Gathers::every_value:
       sentence("May be given more than once; each value is kept.");
       break;
-    case ArgKind::Counted:
+    case Gathers::times_given:
       sentence("May be given more than once; each time is counted.");
       break;
-    case ArgKind::Single:
-    case ArgKind::Flag:
+    case Gathers::nothing:
       break;
   }
-  bool any_conflict = false;
-  for (const Arg& other : command.args()) {
-    if (excludes(command, arg, other)) {
-      if (any_conflict) {
-        text::append(facts, ", ");
-      } else {
-        sentence("Cannot be used with ");
-      }
-      any_conflict = true;
-      append_name(facts, other);
+  for (const Arg* other : facts.excluded) {
+    if (other == facts.excluded.front()) {
+      sentence("Cannot be used with ");
+    } else {
+      text::append(out, ", ");
     }
+    append_name(out, *other);
   }
-  if (any_conflict) {
-    text::append(facts, '.');
+  if (!facts.excluded.empty()) {
+    text::append(out, '.');
   }
-  return facts;
+  return out;
 }
 
 void append_tagged_paragraph_head(std::string& out) {
@@ -150,7 +140,7 @@ void append_argument(std::string& out, const Command& command, const Arg& arg) {
   append_tagged_paragraph_head(out);
   append_name(out, arg);
   text::append(out, '\n');
-  const std::string facts = facts_of(command, arg);
+  const std::string facts = facts_text(facts_of(command, arg));
   if (!arg.help.empty()) {
     append_escaped(out, arg.help);
     text::append(out, facts.empty() ? "\n" : "\n.br\n");
@@ -172,15 +162,12 @@ void append_built_in_option(std::string& out, const Arg& arg) {
 
 void append_commands(std::string& out, const Command& command, const ManualSettings& settings) {
   text::append(out, ".SH COMMANDS\n");
-  for (const Command* sub = command.first_subcommand(); sub != nullptr; sub = sub->next_sibling()) {
-    if (sub->is_hidden()) {
-      continue;
-    }
+  for (const Command& sub : VisibleSubcommands(command)) {
     append_tagged_paragraph_head(out);
-    append_page_reference(out, *sub, settings);
+    append_page_reference(out, sub, settings);
     text::append(out, '\n');
-    if (!sub->about_text().empty()) {
-      append_escaped(out, sub->about_text());
+    if (!sub.about_text().empty()) {
+      append_escaped(out, sub.about_text());
       text::append(out, '\n');
     }
   }
@@ -362,11 +349,8 @@ std::vector<ManualPage> render_manual_pages(const Command& root, const ManualSet
     pending.pop_back();
     pages.push_back({command_path(command, '-'), render_manual_page(command, settings)});
     const std::size_t first = pending.size();
-    for (const Command* sub = command.first_subcommand(); sub != nullptr;
-         sub = sub->next_sibling()) {
-      if (!sub->is_hidden()) {
-        pending.push_back(sub);
-      }
+    for (const Command& sub : VisibleSubcommands(command)) {
+      pending.push_back(&sub);
     }
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "text/text.hpp"
 #include "vesk/cmdline/manpages/manpage.hpp"
+#include "vesk/cmdline/text/unicode.hpp"
 
 namespace vesk::cmdline::roff {
 namespace {
@@ -35,77 +35,108 @@ void append_code_point(std::string& out, char32_t code_point) {
   out += ']';
 }
 
+// C0, DEL and C1: what would drive a terminal rather than show.
+constexpr bool is_control(char32_t code_point) {
+  return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
 // Whether a word is typed as an option: it begins with '-', perhaps after opening punctuation,
-// as in "(see --all)" or "`--reply-to`".
+// as in "(see --all)" or "`--dry-run`".
 bool is_option_word(std::string_view word) {
   const std::size_t first = word.find_first_not_of("([{<`'\"");
   return first != std::string_view::npos && word[first] == '-';
 }
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t';
-}
+// One line of text, without line breaks or spaces at either end, as roff shows it: a typed
+// hyphen as "\-", the other characters roff treats specially escaped, and a control character
+// as the replacement character. Other characters that are not printable keep their code point:
+// a help text may hold a no-break space or a soft hyphen on purpose, and roff shows them as such.
+class LineWriter {
+ public:
+  LineWriter(std::string& out, std::string_view line, Hyphens hyphens)
+      : out_(out), line_(line), hyphens_(hyphens), typed_word_(hyphens == Hyphens::Typed) {}
 
-// One line of text, without line breaks or spaces at either end.
+  // A space ends a word; the others are escaped.
+  static bool is_special(char c) {
+    return std::string_view(" \\-\"'`^~").find(c) != std::string_view::npos;
+  }
+
+  void plain(std::string_view run) {
+    start_piece(run.size());
+    out_ += run;
+  }
+
+  void character(std::string_view bytes, char32_t code_point, bool printable) {
+    if (code_point == U' ' || code_point == U'\t') {
+      out_ += ' ';
+      word_start_ = true;
+      ++at_;
+      return;
+    }
+    start_piece(bytes.size());
+    if (!printable && is_control(code_point)) {
+      append_code_point(out_, replacement_character);
+      return;
+    }
+    switch (code_point) {
+      case U'\\':
+        out_ += "\\e";
+        break;
+      case U'-':
+        out_ += typed_word_ ? "\\-" : "-";
+        break;
+      // Formatters turn these into typographic glyphs; the escapes keep the ASCII characters
+      // that a reader may copy into a command line.
+      case U'"':
+        out_ += "\\(dq";
+        break;
+      case U'\'':
+        out_ += "\\(aq";
+        break;
+      case U'`':
+        out_ += "\\(ga";
+        break;
+      case U'^':
+        out_ += "\\(ha";
+        break;
+      case U'~':
+        out_ += "\\(ti";
+        break;
+      default:
+        append_code_point(out_, code_point);
+    }
+  }
+
+  void broken(unsigned char) {
+    start_piece(1);
+    append_code_point(out_, replacement_character);
+  }
+
+ private:
+  // Settles, where a word of prose starts with the piece of `size` bytes at `at_`, whether the
+  // word is typed as an option, and steps over the piece.
+  void start_piece(std::size_t size) {
+    if (word_start_ && hyphens_ == Hyphens::Prose) {
+      typed_word_ = is_option_word(line_.substr(at_, line_.find_first_of(" \t", at_) - at_));
+    }
+    word_start_ = false;
+    at_ += size;
+  }
+
+  std::string& out_;
+  std::string_view line_;
+  Hyphens hyphens_;
+  bool typed_word_;
+  bool word_start_ = true;
+  std::size_t at_ = 0;  // where the next piece begins in the line
+};
+
 void append_escaped_line(std::string& out, std::string_view line, Hyphens hyphens) {
   if (line.starts_with('.')) {
     out += "\\&";  // a leading '.' would make the line a request
   }
-  bool typed_word = hyphens == Hyphens::Typed;
-  bool word_start = true;
-  for (std::size_t at = 0; at < line.size();) {
-    const char c = line[at];
-    if (is_space(c)) {
-      out += ' ';
-      word_start = true;
-      ++at;
-      continue;
-    }
-    if (word_start && hyphens == Hyphens::Prose) {
-      typed_word = is_option_word(line.substr(at, line.find_first_of(" \t", at) - at));
-    }
-    word_start = false;
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      const std::size_t length = text::utf8_sequence_length(line, at);
-      append_code_point(out,
-                        length == 0 ? replacement_character : text::decode_utf8(line, at, length));
-      at += std::max<std::size_t>(length, 1);
-      continue;
-    }
-    switch (c) {
-      case '\\':
-        out += "\\e";
-        break;
-      case '-':
-        out += typed_word ? "\\-" : "-";
-        break;
-      // Formatters turn these into typographic glyphs; the escapes keep the ASCII characters
-      // that a reader may copy into a command line.
-      case '"':
-        out += "\\(dq";
-        break;
-      case '\'':
-        out += "\\(aq";
-        break;
-      case '`':
-        out += "\\(ga";
-        break;
-      case '^':
-        out += "\\(ha";
-        break;
-      case '~':
-        out += "\\(ti";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          append_code_point(out, replacement_character);
-        } else {
-          out += c;
-        }
-    }
-    ++at;
-  }
+  LineWriter writer(out, line, hyphens);
+  unicode::walk_shown_text(line, writer);
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ bool looks_like_option(std::string_view word) {
   return word.size() > 1 && word.front() == '-';
 }
 
+// Whether `word`, as a whole word, gives an option of `command`: `--name`, `--name=value` or `-x`.
+bool gives_option_of(const Command& command, std::string_view word) {
+  if (word.starts_with("--")) {
+    const std::string_view body = word.substr(2);
+    return suggest::is_long_option(command, body.substr(0, body.find('=')));
+  }
+  return word.size() == 2 && suggest::is_short_option(command, word[1]);
+}
+
 }  // namespace
 
 Matches* Matcher::open_level(const Command& command) {
@@ -187,6 +196,9 @@ Matcher::Outcome Matcher::long_option(std::string_view word, std::size_t& index)
   if (const Command* owner = name.empty() ? nullptr : later_owner(index, name, 0)) {
     return refuse(failures::option_before_its_subcommand(typed, *owner));
   }
+  if (const Command* owner = earlier_owner(name, 0)) {
+    return refuse(failures::option_after_its_command(typed, *owner));
+  }
   const std::string_view similar = suggest::similar_long_option(command(), name);
   return unknown_option(index, typed, similar.empty() ? "" : text::concat({"--", similar}));
 }
@@ -212,11 +224,20 @@ Matcher::Outcome Matcher::short_options(std::string_view word, std::size_t& inde
       found = global_option({}, letter);
     }
     if (found.arg == nullptr) {
-      const bool ascii = static_cast<unsigned char>(letter) < 0x80;
-      const std::string shown = ascii ? std::string{'-', letter} : std::string(word);
-      if (const Command* owner = later_owner(index, {}, letter)) {
-        return refuse(failures::option_before_its_subcommand(shown, *owner));
+      const std::string_view typed = word.substr(0, word.find('='));
+      if (suggest::is_long_option(command(), typed.substr(1))) {
+        return refuse(failures::long_option_with_one_dash(typed, text::concat({"-", typed})));
       }
+      const bool ascii = static_cast<unsigned char>(letter) < 0x80;
+      const std::string letter_shown = ascii ? std::string{'-', letter} : std::string(word);
+      if (const Command* owner = later_owner(index, {}, letter)) {
+        return refuse(failures::option_before_its_subcommand(letter_shown, *owner));
+      }
+      if (const Command* owner = earlier_owner({}, letter)) {
+        return refuse(failures::option_after_its_command(letter_shown, *owner));
+      }
+      // Refused at its first letter, the word was not read as letters at all: it is quoted whole.
+      const std::string_view shown = ascii && at == 1 ? typed : std::string_view(letter_shown);
       return unknown_option(index, shown, suggest::other_case_short_option(command(), letter));
     }
     const Arg& arg = *found.arg;
@@ -272,6 +293,9 @@ Matcher::Outcome Matcher::option_value(Option option, std::size_t& index,
   }
   if (looks_like_option(words_[index + 1])) {
     const std::string_view next = words_[index + 1];
+    if (gives_option_of(command(), next)) {
+      return refuse(failures::missing_value_before_option(arg, next));
+    }
     return refuse(failures::missing_value(arg, word, next, refusal_of(arg, next)));
   }
   ++index;

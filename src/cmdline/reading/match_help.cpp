@@ -53,6 +53,9 @@ Matcher::Outcome Matcher::help_subcommand(const Command& from, std::size_t index
       return refuse(failures::unrecognized_subcommand(words_[walk.at + 1], {}), target);
     case HelpWalk::End::Unknown: {
       const std::string_view word = words_[walk.at];
+      if (!target.has_subcommands()) {
+        return refuse(failures::subcommand_of_command_without_any(word, target), target);
+      }
       return refuse(
           failures::unrecognized_subcommand(word, suggest::similar_subcommand(target, word)),
           target);

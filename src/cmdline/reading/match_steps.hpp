@@ -129,6 +129,7 @@ class Matcher {
   Outcome unknown_option(std::size_t index, std::string_view shown, std::string_view similar);
   bool matches_with_options_ended_at(std::size_t index) const;
   const Command* later_owner(std::size_t index, std::string_view long_name, char letter) const;
+  const Command* earlier_owner(std::string_view long_name, char letter) const;
 
   // The command whose words are being read: that of the deepest level so far.
   const Command& command() const { return level_->command(); }

@@ -1,10 +1,11 @@
 // What the matcher says of an option the command does not have: the subcommand later on the line
-// that has it, a similar name, or how to pass the word as a value.
+// or the command earlier on it that has it, a similar name, or how to pass the word as a value.
 #include <algorithm>
 #include <vector>
 
 #include "definition/builtins.hpp"
 #include "reading/match_steps.hpp"
+#include "reading/suggest.hpp"
 #include "vesk/cmdline/failures/failures.hpp"
 
 namespace vesk::cmdline {
@@ -67,6 +68,20 @@ const Command* Matcher::later_owner(std::size_t index, std::string_view long_nam
     at = sub;
     const std::span<const Arg> args = at->args();
     if (std::any_of(args.begin(), args.end(), has_option)) {
+      return at;
+    }
+  }
+  return nullptr;
+}
+
+// The command named earlier on the line, nearest first, that has the option spelt `long_name`
+// (when not empty) or `-letter`: an option typed after a subcommand of the command it belongs to.
+// A global option of a command above is no such option, being accepted here: it is read as one
+// before this is asked.
+const Command* Matcher::earlier_owner(std::string_view long_name, char letter) const {
+  for (const Command* at = command().parent(); at != nullptr; at = at->parent()) {
+    if (long_name.empty() ? letter != 0 && suggest::is_short_option(*at, letter)
+                          : suggest::is_long_option(*at, long_name)) {
       return at;
     }
   }

@@ -69,6 +69,30 @@ class Closest {
   bool tied_ = false;
 };
 
+// Calls `visit(option)` for each option `command` accepts but the built-ins: its own, then the
+// global options of the commands above it.
+template <class Visit>
+void each_accepted_option(const Command& command, Visit visit) {
+  for (const Arg& arg : command.args()) {
+    visit(arg);
+  }
+  for (const Command* above = command.parent(); above != nullptr; above = above->parent()) {
+    for (const Arg& arg : above->args()) {
+      if (arg.global) {
+        visit(arg);
+      }
+    }
+  }
+}
+
+// Whether `command` accepts an option for which `spelt` holds, the built-ins aside.
+template <class Spelt>
+bool accepts_option(const Command& command, Spelt spelt) {
+  bool accepted = false;
+  each_accepted_option(command, [&](const Arg& arg) { accepted = accepted || spelt(arg); });
+  return accepted;
+}
+
 }  // namespace
 
 std::string_view similar_subcommand(const Command& command, std::string_view word) {
@@ -79,20 +103,17 @@ std::string_view similar_subcommand(const Command& command, std::string_view wor
       closest.consider(alias->word, true);
     }
   }
-  // Reached through `help WORD...`, the command may have no subcommands and so no `help`.
-  if (command.has_subcommands()) {
-    closest.consider(builtins::help_command, false);
-  }
+  closest.consider(builtins::help_command, false);
   return closest.found();
 }
 
 std::string_view similar_long_option(const Command& command, std::string_view name) {
   Closest closest(name);
-  for (const Arg& arg : command.args()) {
+  each_accepted_option(command, [&closest](const Arg& arg) {
     if (!arg.long_name.empty()) {
       closest.consider(arg.long_name, false);
     }
-  }
+  });
   closest.consider(builtins::help_long, false);
   if (!command.version_text().empty()) {
     closest.consider(builtins::version_long, false);
@@ -107,11 +128,7 @@ std::string other_case_short_option(const Command& command, char letter) {
     return {};
   }
   const char other = static_cast<char>(upper ? letter - 'A' + 'a' : letter - 'a' + 'A');
-  const bool declared = std::any_of(command.args().begin(), command.args().end(),
-                                    [other](const Arg& arg) { return arg.short_name == other; });
-  const bool built_in = other == builtins::help_short ||
-                        (other == builtins::version_short && !command.version_text().empty());
-  return declared || built_in ? std::string{'-', other} : std::string();
+  return is_short_option(command, other) ? std::string{'-', other} : std::string();
 }
 
 bool is_long_option(const Command& command, std::string_view name) {
@@ -122,8 +139,15 @@ bool is_long_option(const Command& command, std::string_view name) {
       (name == builtins::version_long && !command.version_text().empty())) {
     return true;
   }
-  return std::any_of(command.args().begin(), command.args().end(),
-                     [name](const Arg& arg) { return arg.long_name == name; });
+  return accepts_option(command, [name](const Arg& arg) { return arg.long_name == name; });
+}
+
+bool is_short_option(const Command& command, char letter) {
+  if (letter == builtins::help_short ||
+      (letter == builtins::version_short && !command.version_text().empty())) {
+    return true;
+  }
+  return accepts_option(command, [letter](const Arg& arg) { return arg.short_name == letter; });
 }
 
 }  // namespace vesk::cmdline::suggest

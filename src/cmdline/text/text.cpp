@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
-#include <limits>
 
 namespace vesk::cmdline::unicode {
 namespace {
@@ -52,6 +51,15 @@ void append_byte_escape(std::string& out, unsigned char byte) {
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
   const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
   out.append(escape, sizeof escape);
+}
+
+void append_code_point_escape(std::string& out, char32_t code_point) {
+  char digits[8];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits),
+                                     static_cast<std::uint32_t>(code_point), 16);
+  out += "\\u{";
+  out.append(digits, written.ptr);
+  out += '}';
 }
 
 }  // namespace vesk::cmdline::unicode
@@ -127,14 +135,6 @@ char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length)
   return code_point;
 }
 
-namespace {
-
-constexpr bool is_printable_ascii(char c) {
-  return c >= 0x20 && c <= 0x7E;
-}
-
-}  // namespace
-
 bool is_valid_utf8(std::string_view bytes) {
   if (is_ascii(bytes)) {
     return true;
@@ -158,99 +158,38 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
-NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value) {
-  if (word.empty()) {
-    return NumberProblem::Empty;
-  }
-  const char sign = word.front();
-  if (sign == '+' || sign == '-') {
-    word.remove_prefix(1);
-  }
-  if (word.empty()) {
-    return NumberProblem::NotANumber;
-  }
-  std::uint64_t result = 0;
-  bool overflow = false;
-  for (const char c : word) {
-    if (c < '0' || c > '9') {
-      return NumberProblem::NotANumber;
-    }
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (result > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
-      overflow = true;
-    }
-    result = result * 10 + digit;
-  }
-  if (sign == '-') {
-    // Minus zero is no number below zero, only a form that is not accepted.
-    return result == 0 && !overflow ? NumberProblem::NotANumber : NumberProblem::Negative;
-  }
-  if (overflow) {
-    return NumberProblem::TooLarge;
-  }
-  value = result;
-  return NumberProblem::None;
-}
+namespace {
 
-NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value) {
-  // The same form as a 64-bit number; whatever a signed 64-bit reading would refuse beyond
-  // that is already out of range.
-  std::uint64_t number = 0;
-  const NumberProblem problem = parse_unsigned64(word, number);
-  if (problem != NumberProblem::None) {
-    return problem;
+// A word in an error message, escaped as the record text form escapes it but for controls (C0,
+// DEL, C1): they are written byte by byte, like a broken sequence, so that a C1 control, which
+// some terminals obey as a one-character CSI, shows as its two bytes.
+struct DisplayWordWriter {
+  std::string& out;
+
+  static bool is_special(char) { return false; }
+  void plain(std::string_view run) { out += run; }
+  void character(std::string_view bytes, char32_t code_point, bool printable) {
+    if (printable) {
+      out += bytes;
+    } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+      for (const char byte : bytes) {
+        unicode::append_byte_escape(out, static_cast<unsigned char>(byte));
+      }
+    } else {
+      unicode::append_code_point_escape(out, code_point);
+    }
   }
-  if (number > std::numeric_limits<std::uint32_t>::max()) {
-    return NumberProblem::TooLarge;
-  }
-  value = number;
-  return NumberProblem::None;
-}
+  void broken(unsigned char byte) { unicode::append_byte_escape(out, byte); }
+};
+
+}  // namespace
 
 void append_display_word(std::string& out, std::string_view word) {
   // A message names the word, it need not repeat a megabyte of it.
   constexpr std::size_t shown_bytes = 200;
-  const std::size_t copied_up_to = std::min(word.size(), shown_bytes);
-  std::size_t at = 0;
-  while (at < word.size()) {
-    if (at >= shown_bytes) {
-      out += "...";
-      break;
-    }
-    // Nearly every word is printable ASCII, copied in one piece; only what follows needs a look.
-    std::size_t run_end = at;
-    while (run_end < copied_up_to && is_printable_ascii(word[run_end])) {
-      ++run_end;
-    }
-    if (run_end != at) {
-      out.append(word, at, run_end - at);
-      at = run_end;
-      continue;
-    }
-    const std::size_t length = utf8_sequence_length(word, at);
-    if (length == 0) {
-      unicode::append_byte_escape(out, static_cast<unsigned char>(word[at]));
-      ++at;
-      continue;
-    }
-    const char32_t code_point = decode_utf8(word, at, length);
-    if (unicode::is_printable(code_point)) {
-      out.append(word, at, length);
-    } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
-      // Controls are written byte by byte, like a broken sequence; a C1 control, which some
-      // terminals obey as a one-character CSI, shows as its two bytes.
-      for (std::size_t i = 0; i < length; ++i) {
-        unicode::append_byte_escape(out, static_cast<unsigned char>(word[at + i]));
-      }
-    } else {
-      char digits[8];
-      const auto written = std::to_chars(std::begin(digits), std::end(digits),
-                                         static_cast<std::uint32_t>(code_point), 16);
-      out += "\\u{";
-      out.append(digits, written.ptr);
-      out += '}';
-    }
-    at += length;
+  DisplayWordWriter writer{out};
+  if (unicode::walk_shown_text(word, writer, shown_bytes) < word.size()) {
+    out += "...";
   }
 }
 

@@ -32,7 +32,7 @@ struct CompletionAnswer {
   // above. Each begins with what is typed.
   std::vector<CompletionWord> words{};
   ValueCompletion value = ValueCompletion::None;
-  std::string_view value_name{};  // what the value is shown as in help: "TARGET"
+  std::string_view value_name{};  // what the value is shown as in help: "NAME"
   // Where the value begins in the typed word: after the "--name=" of an option given its value
   // in the same word, else 0.
   std::size_t value_offset = 0;

@@ -29,15 +29,25 @@ VESK_API RenderOptions render_options_for(const Failure& failure);
 // so that UTF-8 shows as such whatever the console's code page. Returns exit_status::success,
 // or, when the text could not be written whole, exit_status::output_lost after saying why on
 // standard error as "<program>: the output could not be written: <reason>".
-VESK_API int write_output(std::string_view program, std::FILE* stream, std::string_view text);
+[[nodiscard]] VESK_API int write_output(std::string_view program, std::FILE* stream,
+                                        std::string_view text);
 
-// Writes a failure where it belongs (see render_options_for) and returns the exit status that
-// goes with it: 0 for an answer, 2 for an error, 1 when an answer could not be written.
-VESK_API int present_failure(std::string_view program, const Failure& failure);
+// Writes a failure's text (`Failure::rendered`) as it is where its kind belongs (see
+// render_options_for) and returns the exit status that goes with it: 0 for an answer, 2 for an
+// error, 1 when an answer could not be written. It renders nothing: a failure of the program's
+// own is rendered first (render_failure), or given to cli::present_failure or
+// records::present_failure, which render it against a subcommand and then write it.
+[[nodiscard]] VESK_API int write_failure(std::string_view program, const Failure& failure);
+
+// write_failure's former name, which it shared with cli::present_failure and
+// records::present_failure although those render a failure before they write it; kept for this
+// minor version, in source and in the shared library.
+[[deprecated("use vesk::cmdline::write_failure")]] [[nodiscard]] VESK_API int present_failure(
+    std::string_view program, const Failure& failure);
 
 // Says "<program>: out of memory" on standard error without needing memory, and returns
 // exit_status::out_of_memory.
-VESK_API int report_out_of_memory(std::string_view program);
+[[nodiscard]] VESK_API int report_out_of_memory(std::string_view program);
 
 #ifdef _WIN32
 // Puts standard output and error in binary mode, so that "\n" is written as it is and piped
@@ -51,10 +61,10 @@ VESK_API void use_binary_output();
 // fails and the failure goes to a terminal that reports a width, it is called again for that
 // width, so that help and errors are fitted to the terminal (a parse keeps no state, so both
 // calls give the same outcome). A value goes to `on_value(T&)`, which does the program's work
-// and returns its exit status; a failure is presented by present_failure. std::bad_alloc, from
+// and returns its exit status; a failure is written by write_failure. std::bad_alloc, from
 // the parse or from `on_value`, is reported by report_out_of_memory; any other exception passes.
 template <class Parse, class OnValue>
-int run(std::string_view program, Parse&& parse, OnValue&& on_value) {
+[[nodiscard]] int run(std::string_view program, Parse&& parse, OnValue&& on_value) {
   try {
     auto result = parse(RenderOptions{});
     if (result) {
@@ -66,7 +76,7 @@ int run(std::string_view program, Parse&& parse, OnValue&& on_value) {
         return on_value(*result);
       }
     }
-    return present_failure(program, result.error());
+    return write_failure(program, result.error());
   } catch (const std::bad_alloc&) {
     return report_out_of_memory(program);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <string_view>
 
 // The words the engine answers on its own, besides the declared arguments and subcommands:

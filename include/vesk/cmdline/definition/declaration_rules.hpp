@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vesk/export.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,45 +17,81 @@
 // (static_assert), definitions made at run time through check_declarations.
 namespace vesk::cmdline::rules {
 
+// Every rule and its wording, written once for the two places that tell of a broken rule: the
+// message of check_declarations at run time and the compile error of a grammar declared at
+// compile time. Each entry is RULE(rule, names, wording), `names` being how many of the names a
+// broken rule concerns (see Broken) the message shows after the wording. The list is a macro
+// because the compile error comes from static_assert, which takes nothing but a string literal in
+// C++20: no entry of a constexpr table can be its message, where the literal here serves both.
+#define VESK_DECLARATION_RULES(RULE)                                                               \
+  /* Arguments of one command. */                                                                  \
+  RULE(shared_id, 1, "two arguments share an id")                                                  \
+  RULE(shared_long_name, 2, "an argument takes the long name of an earlier option")                \
+  RULE(shared_short_name, 2, "an argument takes the short name of an earlier option")              \
+  RULE(built_in_name, 1, "an argument takes a built-in option's name (--help, -h, --version, -V)") \
+  RULE(short_name_dash, 1, "an argument takes the short name '-', which would hide '--'")          \
+  RULE(long_name_malformed, 2, "an argument's long name begins with '-' or holds '='")             \
+  RULE(flag_takes_value, 1, "an argument is declared both a flag and taking a value")              \
+  RULE(flag_has_default, 1, "a flag has a default")                                                \
+  RULE(default_refused, 2, "an argument's default is refused by its own type")                     \
+  RULE(option_kind_positional, 1,                                                                  \
+       "an argument is repeated or counted, as only an option can be, but has no option name")     \
+  RULE(positional_kind_named, 1, "a positional list has an option name")                           \
+  RULE(bare_value_misplaced, 1,                                                                    \
+       "an argument has a bare value, which only an option of one value can have")                 \
+  RULE(bare_value_refused, 2, "an argument's bare value is refused by its own type")               \
+  RULE(environment_misplaced, 1,                                                                   \
+       "a flag or a trailing list names an environment variable, which it cannot take its value "  \
+       "from")                                                                                     \
+  RULE(environment_name_malformed, 2,                                                              \
+       "an argument's environment variable holds '=' or a control character")                      \
+  RULE(global_positional, 1, "a positional is marked global, which only an option can be")         \
+  RULE(conflict_names_no_argument, 2,                                                              \
+       "an argument conflicts with an id that is no argument of its command")                      \
+  RULE(conflicts_with_itself, 1, "an argument conflicts with itself")                              \
+  RULE(required_after_optional, 1, "a required positional follows an optional one")                \
+  RULE(positional_after_list, 1, "a positional follows a trailing list")                           \
+  RULE(positional_after_positional_list, 1, "a positional follows a positional list")              \
+  RULE(absent_positional_not_last, 1,                                                              \
+       "a positional may be left out but is not the last one, so a command line could not skip "   \
+       "it")                                                                                       \
+  RULE(help_not_printable, 1, "an argument's help holds a control character or line break")        \
+  /* An argument of a command below a global option, against that option. */                       \
+  RULE(global_name_taken, 2, "an argument takes the name of a global option above it")             \
+  RULE(version_hides_global, 1,                                                                    \
+       "a command's built-in --version or -V takes the name of a global option above it")          \
+  /* Groups of one command. */                                                                     \
+  RULE(member_names_no_argument, 2, "a group names an id that is no argument of its command")      \
+  RULE(member_listed_twice, 2, "a group lists a member twice")                                     \
+  RULE(required_group_empty, 1, "a required group has no member")                                  \
+  /* Subcommand words of one command, the command's own word, its about and its footer. */         \
+  RULE(word_is_help, 0, "a subcommand takes the word 'help', which is the built-in help's")        \
+  RULE(shared_word, 1, "two subcommands share a word or alias")                                    \
+  RULE(word_not_printable, 1, "a command word or alias holds a control character or line break")   \
+  RULE(about_not_printable, 1, "a command's about holds a control character or line break")        \
+  RULE(footer_not_printable, 1,                                                                    \
+       "a command's footer holds a control character other than a line break")
+
 enum class Rule : std::uint8_t {
-  // Arguments of one command.
-  shared_id,
-  shared_long_name,
-  shared_short_name,
-  built_in_name,
-  short_name_dash,
-  long_name_malformed,
-  flag_takes_value,
-  flag_has_default,
-  default_refused,
-  option_kind_positional,
-  positional_kind_named,
-  bare_value_misplaced,
-  bare_value_refused,
-  environment_misplaced,
-  environment_name_malformed,
-  global_positional,
-  conflict_names_no_argument,
-  conflicts_with_itself,
-  required_after_optional,
-  positional_after_list,
-  positional_after_positional_list,
-  absent_positional_not_last,
-  help_not_printable,
-  // An argument of a command below a global option, against that option.
-  global_name_taken,
-  version_hides_global,
-  // Groups of one command.
-  member_names_no_argument,
-  member_listed_twice,
-  required_group_empty,
-  // Subcommand words of one command, the command's own word and its about.
-  word_is_help,
-  shared_word,
-  word_not_printable,
-  about_not_printable,
-  footer_not_printable,
+#define VESK_RULE_ENUMERATOR(rule, names, wording) rule,
+  VESK_DECLARATION_RULES(VESK_RULE_ENUMERATOR)
+#undef VESK_RULE_ENUMERATOR
 };
+
+struct RuleWording {
+  std::size_t names;
+  std::string_view text;
+};
+
+// The wording of `rule` and how many names its message shows.
+constexpr RuleWording wording_of(Rule rule) {
+  constexpr RuleWording wordings[] = {
+#define VESK_RULE_WORDING(rule, names, wording) {names, wording},
+      VESK_DECLARATION_RULES(VESK_RULE_WORDING)
+#undef VESK_RULE_WORDING
+  };
+  return wordings[static_cast<std::size_t>(rule)];
+}
 
 // A broken rule and what it concerns: an argument's id, a group's name or a word, and the second
 // name where the rule is about two (a conflict, a group member).

@@ -64,8 +64,9 @@ class VESK_API Failure {
 
   ErrorKind kind() const { return kind_; }
   const std::string& message() const { return message_; }
-  // A hint shown below the message, such as the similar word that was probably meant; empty
-  // when there is none.
+  // A hint shown below the message, such as the similar word that was probably meant: the text
+  // that follows "tip: " there, or empty when there is none. A tip given to the constructor with
+  // that label in front has it dropped, as the rendering writes it.
   const std::string& tip() const { return tip_; }
   bool is_rendered() const { return rendered_; }
   // The text for the user: after rendering the whole of it, ending in a newline; before
@@ -78,7 +79,9 @@ class VESK_API Failure {
   bool is_answer() const {
     return kind_ == ErrorKind::HelpRequested || kind_ == ErrorKind::VersionRequested;
   }
-  int exit_code() const { return is_answer() ? exit_status::success : exit_status::failure; }
+  [[nodiscard]] int exit_code() const {
+    return is_answer() ? exit_status::success : exit_status::failure;
+  }
 
   friend bool operator==(const Failure& a, const Failure& b) {
     return a.kind_ == b.kind_ && a.message_ == b.message_;
@@ -168,17 +171,21 @@ class [[nodiscard]] Result {
   bool has_value() const { return !holds_failure_; }
   explicit operator bool() const { return has_value(); }
 
+  // A temporary result hands its side out by value, moved out of it, so that
+  // `const Failure& failure = parse(...).error();` holds the failure itself rather than a
+  // reference into the result that ends with the statement. (`->` gives a pointer whatever the
+  // result is: a reference taken through it to a temporary's value ends with the statement.)
   T& value() & { return held_value(*this); }
   const T& value() const& { return held_value(*this); }
-  T&& value() && { return std::move(held_value(*this)); }
+  T value() && { return std::move(held_value(*this)); }
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
-  T&& operator*() && { return std::move(*this).value(); }
+  T operator*() && { return std::move(*this).value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
   const Failure& error() const& { return held_failure(*this); }
-  Failure&& error() && { return std::move(held_failure(*this)); }
+  Failure error() && { return std::move(held_failure(*this)); }
 
  private:
   template <class Self>

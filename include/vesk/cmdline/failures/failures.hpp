@@ -20,6 +20,8 @@ namespace vesk::cmdline::failures {
 
 // `similar`: a visible subcommand the word is probably a typo of, or empty.
 VESK_API Failure unrecognized_subcommand(std::string_view word, std::string_view similar);
+// A word taken for a subcommand of `command`, which has none (`help send target`).
+VESK_API Failure subcommand_of_command_without_any(std::string_view word, const Command& command);
 // A subcommand word that is the name of an option of the command, `option` with its dashes.
 VESK_API Failure option_name_as_subcommand(std::string_view word, std::string_view option);
 VESK_API Failure unexpected_argument(std::string_view word);
@@ -32,12 +34,20 @@ VESK_API Failure unknown_option(std::string_view word, std::string_view shown,
 // An option of `owner`, a subcommand named later on the line, given before it. `shown`: the
 // option as typed, cut before any `=value`.
 VESK_API Failure option_before_its_subcommand(std::string_view shown, const Command& owner);
+// An option of `owner`, a command named earlier on the line, given after one of its
+// subcommands. `shown`: the option as typed, cut before any `=value`.
+VESK_API Failure option_after_its_command(std::string_view shown, const Command& owner);
+// A long option typed with one dash. `typed`: the word as typed, cut before any `=value`;
+// `option`: the long option it names, with its two dashes.
+VESK_API Failure long_option_with_one_dash(std::string_view typed, std::string_view option);
 VESK_API Failure unexpected_flag_value(std::string_view value, std::string_view flag);
 // `option_word`: the option as typed; `next`: the word after it, which looks like an option;
 // `refusal`: why the option's type refuses that word, if it does.
 VESK_API Failure missing_value(const Arg& arg, std::string_view option_word,
                                std::optional<std::string_view> next,
                                const std::optional<Rejection>& refusal);
+// `next`: the word after the option, itself an option of the command: the value was left out.
+VESK_API Failure missing_value_before_option(const Arg& arg, std::string_view next);
 VESK_API Failure repeated_argument(const Arg& arg);
 // `from_utf16`: the words were converted from UTF-16, so invalid UTF-8 means a lone surrogate.
 VESK_API Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& rejection,
@@ -78,8 +88,11 @@ VESK_API Failure word_with_nul(std::string_view word);
 namespace vesk::cmdline {
 
 // Gives an error its standard rendering for `command`: "error: " and the message, the tip if
-// any, the usage line and a pointer to --help. Kind and message stay unchanged. A failure is
-// rendered once: help and version answers, and failures already rendered, are left as they are.
+// any, the usage line and a pointer to --help. A failure of a help or version kind
+// (`is_informational`) is the answer it says it is: its message as given, ending in one newline,
+// and the tip if any below it, neither wrapped nor framed as an error. Kind and message stay
+// unchanged. A failure is rendered once: the engine's answers, and failures already rendered,
+// are left as they are.
 VESK_API void render_failure(Failure& failure, const Command& command,
                              const RenderOptions& options = {});
 

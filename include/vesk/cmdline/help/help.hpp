@@ -18,7 +18,7 @@ struct RenderOptions {
   std::size_t width = 0;
 };
 
-// "tool send [OPTIONS] <TARGET> [FROM]": the command's path, then what it takes.
+// "tool remote add [OPTIONS] <NAME> [URL]": the command's path, then what it takes.
 VESK_API void append_usage(std::string& out, const Command& command);
 
 // The full help of a command, ending in a newline: its about, usage, commands, arguments,
@@ -28,7 +28,7 @@ VESK_API std::string render_help(const Command& command, const RenderOptions& op
 // The help of the built-in `help` subcommand of `owner`.
 VESK_API std::string render_help_of_help(const Command& owner, const RenderOptions& options = {});
 
-// How an argument is named in messages: `--timeout <TIMEOUT>`, `--all`, `<TARGET>`.
+// How an argument is named in messages: `--depth <DEPTH>`, `--all`, `<NAME>`.
 VESK_API std::string display_name(const Arg& arg);
 
 }  // namespace vesk::cmdline

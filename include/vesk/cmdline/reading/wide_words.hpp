@@ -15,10 +15,10 @@
 namespace vesk::cmdline {
 
 // The words of a command line as Windows hands them to `wmain`: UTF-16 that need not be valid.
-// The matcher reads them as WTF-8 (see text/wtf8.hpp): valid UTF-16 is then plain UTF-8, and a
-// word with an unpaired surrogate fails as a text value, the failure saying so in the terms of
-// what was typed. A path value, which runs to the end of its word, is cut from the wide original
-// instead, so that it keeps exactly the units the system gave.
+// The matcher reads them as WTF-8 (see vesk/cmdline/text/wtf8.hpp): valid UTF-16 is then plain
+// UTF-8, and a word with an unpaired surrogate fails as a text value, the failure saying so in the
+// terms of what was typed. A path value, which runs to the end of its word, is cut from the wide
+// original instead, so that it keeps exactly the units the system gave.
 class VESK_API WideWords {
  public:
   explicit WideWords(std::span<const std::wstring_view> words);

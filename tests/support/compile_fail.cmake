@@ -1,13 +1,14 @@
 # Compiles SOURCE with MISTAKE defined and expects the compiler to refuse it with a message that
-# holds EXPECTED. With MISTAKE empty, expects the source to compile.
-set(command ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE_DIR} ${SOURCE})
+# holds EXPECTED. With MISTAKE empty, expects the source to compile. FLAGS, if given, are further
+# compiler flags (such as -Werror, for a mistake the compiler warns of).
+set(command ${COMPILER} -std=c++20 -fsyntax-only ${FLAGS} -I${INCLUDE_DIR} ${SOURCE})
 if(MISTAKE)
   list(APPEND command -D${MISTAKE})
 endif()
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT MISTAKE)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the sound declarations do not compile:\n${err}")
+    message(FATAL_ERROR "the sound source does not compile:\n${err}")
   endif()
   return()
 endif()
