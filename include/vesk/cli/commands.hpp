@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vesk/records/declaration.hpp"
+#include "vesk/version.hpp"
 
 // The typed records a vesk command line becomes. Each record declares, right beside its
 // fields, the subcommand that fills it: word, about text, visibility, alias and one argument per
@@ -770,9 +771,21 @@ struct Commands {
   VESK_API bool operator==(const Commands& other) const;
 };
 
+inline constexpr std::string_view program_word = "vesk";
+inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
+inline constexpr std::string_view program_version = version_text;
+
+// The top level `vesk`, whose subcommands are the records of Commands.
 struct Cli {
   std::optional<Commands> command;
   bool operator==(const Cli&) const = default;
+  template <class = void>
+  static constexpr auto declaration() {
+    using namespace records::declare;
+    return program(
+        {.word = program_word, .name = "Cli", .about = program_about, .version = program_version},
+        subcommands<"command">(&Cli::command));
+  }
 };
 
 // The text form of what a parse gives, on one line: `Cli { command: Some(Send { target: "t",

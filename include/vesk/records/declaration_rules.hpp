@@ -52,6 +52,8 @@ struct RecordRules {
   static_assert(Holds || BrokenRule != Rule::flag_takes_value,
                 "a field is declared both a flag and taking a value");
   static_assert(Holds || BrokenRule != Rule::flag_has_default, "a flag cannot have a default");
+  static_assert(Holds || BrokenRule != Rule::default_refused,
+                "a field's default is refused by its own type or the field's check");
   static_assert(Holds || BrokenRule != Rule::required_after_optional,
                 "a required positional follows an optional one");
   static_assert(Holds || BrokenRule != Rule::positional_after_list,
@@ -92,6 +94,17 @@ constexpr std::optional<Broken> check_record(const CommandInfo& info,
     return broken;
   }
   return cmdline::rules::check_command(args, groups, true);
+}
+
+// The same for the record of a program's top level, which keeps off `--version` where the
+// program has a version.
+constexpr std::optional<Broken> check_record(const ProgramInfo& info,
+                                             std::span<const cmdline::Arg> args,
+                                             std::span<const cmdline::Group> groups) {
+  if (auto broken = cmdline::rules::check_texts(info.word, info.about)) {
+    return broken;
+  }
+  return cmdline::rules::check_command(args, groups, !info.version.empty());
 }
 
 // No two records of one level share a command word or alias, none takes `help`, which every

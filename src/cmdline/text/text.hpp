@@ -55,14 +55,6 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at,
 // The code point of the valid UTF-8 sequence of `length` bytes at `at`.
 char32_t decode_utf8(std::string_view bytes, std::size_t at, std::size_t length);
 
-// `Negative`: a minus sign and digits, a number below zero.
-enum class NumberProblem : std::uint8_t { None, Empty, NotANumber, Negative, TooLarge };
-
-// Digits with at most one leading `+`; leading zeros allowed.
-NumberProblem parse_unsigned64(std::string_view word, std::uint64_t& value);
-// Digits with at most one leading `+`, at most 4294967295.
-NumberProblem parse_unsigned32(std::string_view word, std::uint64_t& value);
-
 // Appends a word for an error message so that what a user typed can neither drive the terminal
 // nor pass for another word: control characters (C0, DEL, C1) and bytes that are not UTF-8 are
 // written as \xHH, each byte of them, and any other character that is not printable as
