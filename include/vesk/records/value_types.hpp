@@ -158,7 +158,8 @@ std::optional<cmdline::Rejection> value_of_checked(std::string_view word, std::u
     out = ValueDescriptor<T>::from_converted(converted);
     return std::nullopt;
   } else if constexpr (carried<T>) {
-    std::memcpy(&out, &converted, sizeof(T));
+    // Through `void*`: a type with default member initialisers is trivially copyable all the same.
+    std::memcpy(static_cast<void*>(&out), &converted, sizeof(T));
     return std::nullopt;
   } else {
     return ValueDescriptor<T>::parse(word, out);

@@ -30,8 +30,7 @@ struct Choice {
 // Everything the engine knows of one type of value, in one place: a new type is one more
 // description like those below, defined wherever the grammar that uses it is, with no change to
 // the engine. Descriptions are constants that arguments point to; they must outlive every
-// definition that uses them. A grammar of records writes its types once each, as descriptors
-// that make these descriptions (see vesk/records/value_types.hpp).
+// definition that uses them.
 struct ValueType {
   // How the type is called where a person reads about it.
   std::string_view name{};
