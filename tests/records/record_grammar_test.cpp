@@ -38,7 +38,7 @@ struct Timers {
           positional<"after">(&Start::after),
           option<"every">(&Start::every,
                           {.check = records::satisfies<"a repeating timer needs at least 1m">(
-                               [](const Duration& every) { return every.seconds >= 60; })}),
+                               [](const Duration& period) { return period.seconds >= 60; })}),
           option<"repeat">(&Start::repeat, {.default_value = "1", .check = records::range<1, 5>}));
     }
   };

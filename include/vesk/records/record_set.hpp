@@ -162,17 +162,17 @@ struct DeclaredArguments {
   template <std::size_t... Index>
   static constexpr std::optional<cmdline::rules::Broken> first_broken_default(
       std::index_sequence<Index...>) {
-    std::optional<cmdline::rules::Broken> broken;
-    static_cast<void>(((broken = broken_default<Index>()).has_value() || ...));
-    return broken;
+    std::optional<cmdline::rules::Broken> found;
+    static_cast<void>(((found = broken_default<Index>()).has_value() || ...));
+    return found;
   }
 
   static constexpr std::optional<cmdline::rules::Broken> broken = [] {
-    auto broken = declare::rules::check_record(declaration.info, specs, group);
-    if (!broken) {
-      broken = first_broken_default(std::make_index_sequence<declaration.fields.size>{});
+    auto found = declare::rules::check_record(declaration.info, specs, group);
+    if (!found) {
+      found = first_broken_default(std::make_index_sequence<declaration.fields.size>{});
     }
-    return broken;
+    return found;
   }();
   static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
   static constexpr bool rules_hold =

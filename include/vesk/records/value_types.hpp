@@ -79,15 +79,26 @@ struct FillContext {
 template <class T>
 struct ValueDescriptor;
 
-// A type with its descriptor.
-template <class T>
-concept Described = requires(std::string& text, const T& value) {
-  ValueDescriptor<T>::append_text(text, value);
-}
-&&(
-    requires { ValueDescriptor<T>::name; } || requires { ValueDescriptor<T>::engine_type; });
-
 namespace detail {
+
+template <class T>
+concept KnownToEngine = requires {
+  ValueDescriptor<T>::engine_type;
+};
+
+template <class T>
+concept Named = requires {
+  ValueDescriptor<T>::name;
+};
+
+// Named, or known by the engine's own description, which has the name.
+template <class T>
+concept Identified = Named<T> || KnownToEngine<T>;
+
+template <class T>
+concept Written = requires(std::string& text, const T& value) {
+  ValueDescriptor<T>::append_text(text, value);
+};
 
 template <class T>
 concept ReadsMatch = requires(const FillContext& context, const cmdline::Value& value,
@@ -101,10 +112,13 @@ concept ReadsConverted = requires(std::uint64_t converted) {
   { ValueDescriptor<T>::from_converted(converted) } -> std::convertible_to<T>;
 };
 
+}  // namespace detail
+
+// A type with its descriptor.
 template <class T>
-concept KnownToEngine = requires {
-  ValueDescriptor<T>::engine_type;
-};
+concept Described = detail::Identified<T> && detail::Written<T>;
+
+namespace detail {
 
 // Whether a value travels from the match in the 8 bytes that the match keeps beside its word,
 // for a type whose description the record layer makes.
