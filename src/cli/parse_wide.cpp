@@ -20,7 +20,7 @@ std::filesystem::path path_from_wide_word(const void* context, const cmdline::Pa
     return std::filesystem::path(std::u8string(value.bytes.begin(), value.bytes.end()));
   }
   const std::wstring_view word = words[value.source->word];
-  return std::filesystem::path(word.substr(wtf8::units_before(word, value.source->offset)));
+  return std::filesystem::path(word.substr(cmdline::wtf8::units_before(word, value.source->offset)));
 }
 
 }  // namespace
@@ -30,10 +30,10 @@ ParseResult parse_command_line(std::span<const std::wstring_view> words,
   std::vector<std::string> converted;
   converted.reserve(words.size());
   for (const std::wstring_view word : words) {
-    converted.push_back(wtf8::encode(word));
+    converted.push_back(cmdline::wtf8::encode(word));
   }
   return parse_words(cmdline::WordList(std::span<const std::string>(converted)).from_utf16(),
-                     FillContext{&path_from_wide_word, &words}, options);
+                     records::FillContext{&path_from_wide_word, &words}, options);
 }
 
 ParseResult parse_command_line(int argc, const wchar_t* const* argv, const ParseOptions& options) {

@@ -12,7 +12,7 @@ namespace {
 // Windows path at all.
 std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
 #ifdef _WIN32
-  auto units = wtf8::decode<wchar_t>(bytes);
+  auto units = cmdline::wtf8::decode<wchar_t>(bytes);
   if (!units) {
     return std::nullopt;
   }
@@ -102,7 +102,7 @@ void ValueDescriptor<std::filesystem::path>::append_text(std::string& out,
 
 std::string ValueDescriptor<std::filesystem::path>::word(const std::filesystem::path& value) {
 #ifdef _WIN32
-  return wtf8::encode(std::wstring_view(value.native()));
+  return cmdline::wtf8::encode(std::wstring_view(value.native()));
 #else
   return value.native();
 #endif

@@ -85,12 +85,12 @@ void append_escaped_utf8(std::string& out, std::string_view text) {
 // its own code point, which the not-printable rule then escapes, so nothing is lost.
 void append_escaped_utf16(std::string& out, std::wstring_view units) {
   for (std::size_t at = 0; at < units.size();) {
-    const wtf8::CodePoint code_point = wtf8::code_point_at(units, at);
+    const cmdline::wtf8::CodePoint code_point = cmdline::wtf8::code_point_at(units, at);
     at += code_point.units;
     if (code_point.value < 0x80 && is_plain_ascii(static_cast<char>(code_point.value))) {
       out += static_cast<char>(code_point.value);
     } else if (!append_escape(out, code_point.value)) {
-      wtf8::append_code_point(out, code_point.value);
+      cmdline::wtf8::append_code_point(out, code_point.value);
     }
   }
 }

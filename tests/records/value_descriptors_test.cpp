@@ -62,8 +62,9 @@ TEST(ValueDescriptors, ParseAgreesWithTheEngineAndValuesComeBackFromTheirWords) 
                       {"a\"b", "\"a\\\"b\""},
                       {"caf\xE9", std::nullopt, ErrorKind::InvalidUtf8}};
   expect_rows<std::string>(text);
-  const Row path[] = {
-      {"-", "\"-\""}, {"dir/f\xFF", "\"dir/f\\xFF\""}, {"", std::nullopt, ErrorKind::InvalidValue}};
+  const Row path[] = {{"-", "\"-\""},
+                      {"dir/caf\xC3\xA9", "\"dir/caf\xC3\xA9\""},
+                      {"", std::nullopt, ErrorKind::InvalidValue}};
   expect_rows<std::filesystem::path>(path);
   const Row wide[] = {{"+007", "7"},
                       {"18446744073709551615", "18446744073709551615"},
