@@ -38,6 +38,10 @@ void ValueDescriptor<std::string>::append_text(std::string& out, const std::stri
   append_quoted_text(out, value);
 }
 
+std::string ValueDescriptor<std::string>::word(const std::string& value) {
+  return value;
+}
+
 void ValueDescriptor<bool>::append_text(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
@@ -46,8 +50,12 @@ void Decimal::append_text(std::string& out, std::uint64_t value) {
   out += std::to_string(value);
 }
 
+std::string Decimal::word(std::uint64_t value) {
+  return std::to_string(value);
+}
+
 void Decimal::append_word(std::vector<std::string>& out, std::uint64_t value) {
-  out.push_back(std::to_string(value));
+  out.push_back(word(value));
 }
 
 void OptionalForm::append_none(std::string& out) {
@@ -109,6 +117,10 @@ std::string ValueDescriptor<std::filesystem::path>::word(const std::filesystem::
 }
 
 namespace detail {
+
+void append_word(std::vector<std::string>& out, std::string word) {
+  out.push_back(std::move(word));
+}
 
 void report_refused_again(std::optional<cmdline::Failure>& failure, std::string_view id,
                           const cmdline::Rejection& rejection) {

@@ -67,7 +67,8 @@ struct First {
                    option<"count">(&First::count,
                                    {.default_value = "5", .check = vesk::records::range<1, 5>}),
 #endif
-                   option<"note_again">(&First::note));
+                   // Details of their own, as declarations named them before they were typed.
+                   option<"note_again">(&First::note, Details{.help = "The note as an option"}));
   }
 };
 

@@ -93,6 +93,9 @@ using TextList = std::vector<std::string>;
 
 namespace detail {
 
+// Appends `word` to `out`, in the library rather than in every record's code.
+VESK_API void append_word(std::vector<std::string>& out, std::string word);
+
 // Sets `failure` for a value that its type refused after its check had accepted the same word.
 VESK_API void report_refused_again(std::optional<cmdline::Failure>& failure, std::string_view id,
                                    const cmdline::Rejection& rejection);
@@ -155,7 +158,7 @@ struct FieldTraits<Value> {
   }
   static void append_words(std::vector<std::string>& out, const Value& value) {
     if constexpr (!flag) {
-      out.push_back(Descriptor::word(value));
+      detail::append_word(out, Descriptor::word(value));
     }
   }
 };
@@ -179,11 +182,19 @@ requires(!std::is_same_v<Item, bool>) struct FieldTraits<std::vector<Item>> {
       return false;
     }
     out.reserve(words->size());
-    std::uint32_t index = 0;
-    return words->each([&](std::string_view word) {
-      return detail::read_list_word(context, word, words->source(index++), id, out.emplace_back(),
-                                    failure);
-    });
+    if constexpr (std::is_same_v<Item, std::string>) {
+      // Text, the type of the long lists, is its words as they came: each is made in its place.
+      return words->each([&](std::string_view word) {
+        out.emplace_back(word);
+        return true;
+      });
+    } else {
+      std::uint32_t index = 0;
+      return words->each([&](std::string_view word) {
+        return detail::read_list_word(context, word, words->source(index++), id, out.emplace_back(),
+                                      failure);
+      });
+    }
   }
   static void append_text(std::string& out, const std::vector<Item>& value) {
     out += '[';
@@ -197,7 +208,7 @@ requires(!std::is_same_v<Item, bool>) struct FieldTraits<std::vector<Item>> {
   }
   static void append_words(std::vector<std::string>& out, const std::vector<Item>& value) {
     for (const Item& item : value) {
-      out.push_back(Descriptor::word(item));
+      detail::append_word(out, Descriptor::word(item));
     }
   }
 };

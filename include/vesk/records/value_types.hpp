@@ -195,9 +195,11 @@ constexpr const cmdline::ValueType& engine_type_of() {
 
 // --- the five types of every grammar
 
-// The decimal text and word of an unsigned number, written by the library for both widths.
+// The decimal text and word of an unsigned number, written by the library for both widths, so
+// that no record's code holds a copy of the writing.
 struct VESK_API Decimal {
   static void append_text(std::string& out, std::uint64_t value);
+  static std::string word(std::uint64_t value);
   static void append_word(std::vector<std::string>& out, std::uint64_t value);
 };
 
@@ -212,7 +214,7 @@ struct VESK_API ValueDescriptor<std::string> {
   }
   // Quoted, with what could drive a terminal escaped.
   static void append_text(std::string& out, const std::string& value);
-  static std::string word(const std::string& value) { return value; }
+  static std::string word(const std::string& value);
 };
 
 // A flag: present or not, the one type that takes no word (its word is its name alone, written
@@ -242,7 +244,7 @@ struct ValueDescriptor<Number> {
     return static_cast<Number>(converted);
   }
   static void append_text(std::string& out, Number value) { Decimal::append_text(out, value); }
-  static std::string word(Number value) { return std::to_string(value); }
+  static std::string word(Number value) { return Decimal::word(value); }
 };
 
 template <>
