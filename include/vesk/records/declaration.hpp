@@ -109,6 +109,7 @@ constexpr Field<Record, Value> option(Value Record::*member,
           details};
 }
 
+// Details as those of a field of type `Value`.
 template <class Value>
 constexpr FieldDetails<Value> typed_details(const Details& details) {
   return {details.help, details.default_value, details.conflicts_with, details.short_name};

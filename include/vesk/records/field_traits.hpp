@@ -163,9 +163,13 @@ struct FieldTraits<Value> {
   }
 };
 
+// A type of which a trailing list can hold values: any with a descriptor but the flag's.
+template <class Item>
+concept ListItem = Described<Item> && !std::is_same_v<Item, bool>;
+
 // A trailing list: every word left, each a value of `Item`.
-template <Described Item>
-requires(!std::is_same_v<Item, bool>) struct FieldTraits<std::vector<Item>> {
+template <ListItem Item>
+struct FieldTraits<std::vector<Item>> {
   using Descriptor = ValueDescriptor<Item>;
   static constexpr const cmdline::ValueType& type = engine_type_of<Item>();
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;

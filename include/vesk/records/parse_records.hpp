@@ -50,10 +50,11 @@ namespace detail {
 // is one. The definition lives on the stack for the call alone. A library that declares its
 // grammar once, in a function of its own, passes that function and so compiles the declaration
 // in that one place.
-template <std::size_t StorageBytes, class Out, class Declare>
-requires CommandSet<Out> || ProgramRecord<Out> std::optional<cmdline::Failure> parse_declared(
-    std::string_view program_word, Declare&& declare, const cmdline::WordList& words,
-    const cmdline::RenderOptions& options, const FillContext& context, Out& out) {
+template <std::size_t StorageBytes, ProgramOrSet Out, class Declare>
+std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
+                                               const cmdline::WordList& words,
+                                               const cmdline::RenderOptions& options,
+                                               const FillContext& context, Out& out) {
   cmdline::ArenaStorage<StorageBytes> storage;
   cmdline::Definition definition(program_word, storage.bytes);
   declare(definition.root());
@@ -106,8 +107,7 @@ cmdline::Result<Top> parse_program(const cmdline::WordList& words,
 // Renders `failure` against the subcommand that `parsed` is the record of (a set's, or the
 // program's own), in the definition that `declare` gives the root named `program_word` (see
 // render_failure below).
-template <std::size_t StorageBytes, class Parsed, class Declare>
-requires CommandSet<Parsed> || ProgramRecord<Parsed>
+template <std::size_t StorageBytes, ProgramOrSet Parsed, class Declare>
 void render_declared_failure(cmdline::Failure& failure, std::string_view program_word,
                              Declare&& declare, const Parsed& parsed,
                              const cmdline::RenderOptions& options) {

@@ -35,6 +35,10 @@ concept ProgramRecord = requires {
   { Top::declaration().info } -> std::convertible_to<const declare::ProgramInfo&>;
 };
 
+// What a parse fills: the record of a program, or the set of its subcommands.
+template <class Out>
+concept ProgramOrSet = ProgramRecord<Out> || CommandSet<Out>;
+
 }  // namespace vesk::records
 
 namespace vesk::records::detail {
