@@ -33,7 +33,7 @@ namespace vesk::cmdline::rules {
   RULE(long_name_malformed, 2, "an argument's long name begins with '-' or holds '='")             \
   RULE(flag_takes_value, 1, "an argument is declared both a flag and taking a value")              \
   RULE(flag_has_default, 1, "a flag has a default")                                                \
-  RULE(default_refused, 2, "an argument's default is refused by its own type")                     \
+  RULE(default_refused, 2, "an argument's default is refused by its type or its check")            \
   RULE(conflict_names_no_argument, 2,                                                              \
        "an argument conflicts with an id that is no argument of its command")                      \
   RULE(conflicts_with_itself, 1, "an argument conflicts with itself")                              \
