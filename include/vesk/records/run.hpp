@@ -96,7 +96,7 @@ template <CommandSet Set>
 template <ProgramRecord Top>
 [[nodiscard]] int present_failure(cmdline::Failure failure, const Top& parsed) {
   render_failure(failure, parsed, {.width = cmdline::terminal_width(stderr)});
-  return cmdline::present_failure(Top::declaration().info.word, failure);
+  return cmdline::write_failure(Top::declaration().info.word, failure);
 }
 
 }  // namespace vesk::records
