@@ -6,7 +6,7 @@
 namespace vesk::cli {
 
 void declare_top_level(cmdline::Command& vesk) {
-  records::declare_program<Commands>(vesk, vesk_program);
+  records::declare_program<Cli>(vesk);
 }
 
 void declare_subcommands(cmdline::Command& vesk) {

@@ -12,9 +12,9 @@ ParseResult parse_words(const cmdline::WordList& words, const records::FillConte
   ParseResult result = Cli{};
   // Filled in place, where the caller receives it: a successful parse always names a command,
   // since `vesk` given none answers with its help.
-  if (auto failure = records::detail::parse_declared<records::detail::storage_bytes<Commands>()>(
+  if (auto failure = records::detail::parse_declared<records::detail::program_storage_bytes<Cli>()>(
           program_word, declare_top_level, words, {.width = options.width}, context,
-          result.value().command.emplace())) {
+          result.value())) {
     return std::move(*failure);
   }
   return result;

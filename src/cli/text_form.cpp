@@ -4,21 +4,12 @@
 
 namespace vesk::cli {
 
+// record_set.hpp writes any record and set; the qualified name calls its template rather than
+// these overloads again.
 std::string to_text_form(const Cli& cli) {
-  std::string out = "Cli { command: ";
-  if (cli.command) {
-    out += "Some(";
-    records::detail::append_field_text(out, *cli.command);
-    out += ')';
-  } else {
-    out += "None";
-  }
-  out += " }";
-  return out;
+  return records::to_text_form(cli);
 }
 
-// The record layer writes any set; its to_text_form is the template, not these overloads
-// again.
 std::string to_text_form(const Commands& commands) {
   return records::to_text_form(commands);
 }

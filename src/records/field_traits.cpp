@@ -24,16 +24,25 @@ std::optional<std::filesystem::path> path_from_bytes(std::string_view bytes) {
 
 }  // namespace
 
-void FieldTraits<std::string>::append_text(std::string& out, const std::string& value) {
+std::optional<cmdline::Rejection> ValueDescriptor<std::string>::parse(std::string_view word,
+                                                                      std::string& out) {
+  std::uint64_t unused = 0;
+  if (auto rejection = cmdline::value_checks::text(word, unused)) {
+    return rejection;
+  }
+  out.assign(word);
+  return std::nullopt;
+}
+
+void ValueDescriptor<std::string>::append_text(std::string& out, const std::string& value) {
   append_quoted_text(out, value);
 }
 
-void FieldTraits<std::string>::append_words(std::vector<std::string>& out,
-                                            const std::string& value) {
-  out.push_back(value);
+std::string ValueDescriptor<std::string>::word(const std::string& value) {
+  return value;
 }
 
-void FieldTraits<bool>::append_text(std::string& out, bool value) {
+void ValueDescriptor<bool>::append_text(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
 
@@ -41,8 +50,12 @@ void Decimal::append_text(std::string& out, std::uint64_t value) {
   out += std::to_string(value);
 }
 
+std::string Decimal::word(std::uint64_t value) {
+  return std::to_string(value);
+}
+
 void Decimal::append_word(std::vector<std::string>& out, std::uint64_t value) {
-  out.push_back(std::to_string(value));
+  out.push_back(word(value));
 }
 
 void OptionalForm::append_none(std::string& out) {
@@ -57,18 +70,31 @@ void OptionalForm::close_some(std::string& out) {
   out += ')';
 }
 
-bool FieldTraits<std::filesystem::path>::take(const FillContext& context, cmdline::Matches& matches,
-                                              std::string_view id, std::filesystem::path& out,
-                                              std::optional<cmdline::Failure>& failure) {
-  const auto value = matches.take_path(id);
-  if (!value) {
-    return false;
+std::optional<cmdline::Rejection> ValueDescriptor<std::filesystem::path>::parse(
+    std::string_view word, std::filesystem::path& out) {
+  std::uint64_t unused = 0;
+  if (auto rejection = cmdline::value_checks::path(word, unused)) {
+    return rejection;
   }
+  auto path = path_from_bytes(word);
+  if (!path) {
+    return cmdline::Rejection{.kind = cmdline::ErrorKind::InvalidUtf8,
+                              .reason = "a path on this system is Unicode text"};
+  }
+  out = std::move(*path);
+  return std::nullopt;
+}
+
+bool ValueDescriptor<std::filesystem::path>::from_match(const FillContext& context,
+                                                        const cmdline::Value& value,
+                                                        std::string_view id,
+                                                        std::filesystem::path& out,
+                                                        std::optional<cmdline::Failure>& failure) {
   if (context.make_path != nullptr) {
-    out = context.make_path(context.context, *value);
+    out = context.make_path(context.context, {value.word, value.source});
     return true;
   }
-  auto path = path_from_bytes(value->bytes);
+  auto path = path_from_bytes(value.word);
   if (!path) {
     failure = cmdline::failures::path_not_unicode(id);
     return false;
@@ -77,47 +103,37 @@ bool FieldTraits<std::filesystem::path>::take(const FillContext& context, cmdlin
   return true;
 }
 
-void FieldTraits<std::filesystem::path>::append_text(std::string& out,
-                                                     const std::filesystem::path& value) {
+void ValueDescriptor<std::filesystem::path>::append_text(std::string& out,
+                                                         const std::filesystem::path& value) {
   append_quoted_path(out, value);
 }
 
-void FieldTraits<std::filesystem::path>::append_words(std::vector<std::string>& out,
-                                                      const std::filesystem::path& value) {
+std::string ValueDescriptor<std::filesystem::path>::word(const std::filesystem::path& value) {
 #ifdef _WIN32
-  out.push_back(cmdline::wtf8::encode(std::wstring_view(value.native())));
+  return cmdline::wtf8::encode(std::wstring_view(value.native()));
 #else
-  out.push_back(value.native());
+  return value.native();
 #endif
 }
 
-bool FieldTraits<TextList>::take(const FillContext&, cmdline::Matches& matches, std::string_view id,
-                                 TextList& out, std::optional<cmdline::Failure>&) {
-  auto words = matches.take_all_texts(id);
-  if (!words) {
-    return false;
-  }
-  out.reserve(words->size());
-  words->each([&out](std::string_view word) {
-    out.emplace_back(word);
-    return true;
-  });
-  return true;
+namespace detail {
+
+void append_word(std::vector<std::string>& out, std::string word) {
+  out.push_back(std::move(word));
 }
 
-void FieldTraits<TextList>::append_text(std::string& out, const TextList& value) {
-  out += '[';
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (i > 0) {
-      out += ", ";
-    }
-    append_quoted_text(out, value[i]);
+void report_refused_again(std::optional<cmdline::Failure>& failure, std::string_view id,
+                          const cmdline::Rejection& rejection) {
+  std::string message = "the value given for '";
+  message += id;
+  message += "' is refused by its type";
+  if (!rejection.reason.empty()) {
+    message += ": ";
+    message += rejection.reason;
   }
-  out += ']';
+  failure.emplace(rejection.kind, std::move(message));
 }
 
-void FieldTraits<TextList>::append_words(std::vector<std::string>& out, const TextList& value) {
-  out.insert(out.end(), value.begin(), value.end());
-}
+}  // namespace detail
 
 }  // namespace vesk::records

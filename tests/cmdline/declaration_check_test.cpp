@@ -134,7 +134,7 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
        [](cmdline::Command& root) {
          root.arg("n").long_name("n").value_type(cmdline::types::unsigned32).default_value("x");
        },
-       "in 'tool': an argument's default is refused by its own type: 'n', 'x'"},
+       "in 'tool': an argument's default is refused by its type or its check: 'n', 'x'"},
       {"absent positional not last",
        [](cmdline::Command& root) {
          root.arg("first").default_value("x");

@@ -1,6 +1,7 @@
 // Each mistake a record's declaration can make, one per macro: compiled by the compile-fail tests
 // in CMakeLists.txt, which expect the compiler to refuse it with the rule's own message. With no
 // macro set, the source is sound and compiles, which shows that the failures come from the rules.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -21,7 +22,8 @@ struct First {
   bool loud = false;
   bool quiet = false;
   TextList rest;
-  float level = 0;  // a type the record layer has no FieldTraits for
+  std::uint64_t count = 0;
+  float level = 0;  // no field type of the grammar
   static constexpr auto declaration() {
     return command({"first", "First", "A record"}, positional<"name">(&First::name),
 #if defined(ABSENT_POSITIONAL_NOT_LAST)
@@ -58,11 +60,19 @@ struct First {
                    option<"loud">(&First::loud, {.help = "Loud\nrm -rf ~"}),
 #elif defined(FIELD_WITHOUT_TRAITS)
                    option<"loud">(&First::level),
+#elif defined(NUMBER_DEFAULT_REFUSED)
+                   option<"count">(&First::count, {.default_value = "5OO"}),
+#elif defined(DEFAULT_OUTSIDE_RANGE)
+                   option<"count">(&First::count,
+                                   {.default_value = "9", .check = vesk::records::range<1, 5>}),
 #else
                    option<"loud">(&First::loud, {.conflicts_with = "quiet"}),
                    option<"quiet">(&First::quiet, {.short_name = 'q'}),
+                   option<"count">(&First::count,
+                                   {.default_value = "5", .check = vesk::records::range<1, 5>}),
 #endif
-                   option<"note_again">(&First::note));
+                   // Details of their own, as declarations named them before they were typed.
+                   option<"note_again">(&First::note, Details{.help = "The note as an option"}));
   }
 };
 

@@ -1,6 +1,7 @@
-// A grammar of records of its own, declared on the same machinery as vesk's: a field type that
-// only this file knows (a duration), and sets of subcommands nested at two places, one of them
-// two levels deep. Nothing outside this file names either.
+// A grammar of records of its own, declared on the same machinery as vesk's: types of value that
+// only this test knows (own_types.hpp), checks on fields, options at the program's top level, and
+// sets of subcommands nested at two places, one of them two levels deep. Nothing outside the
+// record layer's tests names any of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "own_types.hpp"
+#include "vesk/cmdline/definition/declaration_check.hpp"
 #include "vesk/records/completion.hpp"
 #include "vesk/records/manpages.hpp"
 #include "vesk/records/parse_records.hpp"
@@ -18,85 +21,35 @@ namespace {
 namespace records = vesk::records;
 namespace cmdline = vesk::cmdline;
 
-// A duration such as `90s`, `5m` or `2h`, kept in seconds.
-struct Duration {
-  std::uint64_t seconds = 0;
-  bool operator==(const Duration&) const = default;
-};
-
-std::optional<cmdline::Rejection> check_duration(std::string_view word, std::uint64_t& seconds) {
-  const cmdline::Rejection rejection{.reason = "expected a number and a unit: s, m or h"};
-  if (word.size() < 2) {
-    return rejection;
-  }
-  std::uint64_t count = 0;
-  for (const char digit : word.substr(0, word.size() - 1)) {
-    if (digit < '0' || digit > '9' || count > 1'000'000'000) {
-      return rejection;
-    }
-    count = count * 10 + static_cast<std::uint64_t>(digit - '0');
-  }
-  switch (word.back()) {
-    case 's':
-      seconds = count;
-      return std::nullopt;
-    case 'm':
-      seconds = count * 60;
-      return std::nullopt;
-    case 'h':
-      seconds = count * 3600;
-      return std::nullopt;
-    default:
-      return rejection;
-  }
-}
-
-constexpr cmdline::ValueType duration_type{.name = "duration", .check = &check_duration};
-
-}  // namespace
-
-template <>
-struct vesk::records::FieldTraits<Duration> {
-  static constexpr const cmdline::ValueType& type = duration_type;
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
-  static constexpr bool required = true;
-  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
-                   Duration& out, std::optional<cmdline::Failure>&) {
-    const auto value = matches.take_value(id, type);
-    if (value) {
-      out.seconds = value->converted;
-    }
-    return value.has_value();
-  }
-  static void append_text(std::string& out, const Duration& value) {
-    out += std::to_string(value.seconds) + "s";
-  }
-  static void append_words(std::vector<std::string>& out, const Duration& value) {
-    out.push_back(std::to_string(value.seconds) + "s");
-  }
-};
-
-namespace {
-
 using namespace records::declare;
 namespace declare = records::declare;
+using own_types::Duration;
+using own_types::Endpoint;
+using own_types::Level;
 
 struct Timers {
   struct Start {
     std::string name;
     Duration after;
     std::optional<Duration> every;
+    std::uint32_t repeat = 0;
     bool operator==(const Start&) const = default;
     static constexpr auto declaration() {
-      return command({"start", "Start", "Start a timer"}, positional<"name">(&Start::name),
-                     positional<"after">(&Start::after), option<"every">(&Start::every));
+      return command(
+          {"start", "Start", "Start a timer"}, positional<"name">(&Start::name),
+          positional<"after">(&Start::after),
+          option<"every">(&Start::every,
+                          {.check = records::satisfies<"a repeating timer needs at least 1m">(
+                               [](const Duration& period) { return period.seconds >= 60; })}),
+          option<"repeat">(&Start::repeat, {.default_value = "1", .check = records::range<1, 5>}));
     }
   };
   struct Clear {
     bool operator==(const Clear&) const = default;
     static constexpr auto declaration() { return command({"clear", "Clear", "Clear timers"}); }
   };
-  using Variant = std::variant<Start, Clear>;
+  // Clear first: a record with default member initialisers may not come first in its set.
+  using Variant = std::variant<Clear, Start>;
   Variant value;
   bool operator==(const Timers&) const = default;
 };
@@ -161,14 +114,36 @@ struct Top {
                               subcommands<"command">(&Admin::command));
     }
   };
-  using Variant = std::variant<Timers, Tags, Admin>;
+  struct Forward {
+    Endpoint to;
+    std::vector<Endpoint> also;
+    bool operator==(const Forward&) const = default;
+    static constexpr auto declaration() {
+      return command({"forward", "Forward", "Forward the alarms"}, positional<"to">(&Forward::to),
+                     positional<"also">(&Forward::also));
+    }
+  };
+  using Variant = std::variant<Timers, Tags, Admin, Forward>;
   Variant value;
   bool operator==(const Top&) const = default;
 };
 
-cmdline::Result<Top> parse(std::vector<std::string_view> words) {
-  return records::parse_records<Top>({.word = "tool"},
-                                     cmdline::WordList(std::span<const std::string_view>(words)));
+// The program itself, with options of its own beside its subcommands, which it may be given
+// none of.
+struct Tool {
+  bool verbose = false;
+  std::optional<Level> level;
+  std::optional<Top> command;
+  bool operator==(const Tool&) const = default;
+  static constexpr auto declaration() {
+    return program({.word = "tool", .name = "Tool", .about = "Keeps time", .version = "1.0"},
+                   option<"verbose">(&Tool::verbose, {.short_name = 'v'}),
+                   option<"level">(&Tool::level), subcommands<"command">(&Tool::command));
+  }
+};
+
+cmdline::Result<Tool> parse(std::vector<std::string_view> words) {
+  return records::parse_records<Tool>(cmdline::WordList(std::span<const std::string_view>(words)));
 }
 
 struct Case {
@@ -176,26 +151,38 @@ struct Case {
   std::string_view text_form;
 };
 
-TEST(RecordGrammar, NewValueTypeAndNestedGroupsParsePrintAndGoBackToWords) {
+TEST(RecordGrammar, OwnTypesChecksAndTopLevelOptionsParsePrintAndGoBackToWords) {
   const Case cases[] = {
       {{"tool", "timers", "start", "tea", "5m"},
-       "Timers { command: Start { name: \"tea\", after: 300s, every: None } }"},
-      {{"tool", "timers", "start", "tea", "90s", "--every", "2h"},
-       "Timers { command: Start { name: \"tea\", after: 90s, every: Some(7200s) } }"},
-      {{"tool", "tags", "add", "x"}, "Tags { command: Add { tag: \"x\" } }"},
+       "Tool { verbose: false, level: None, command: Some(Timers { command: Start { name: \"tea\", "
+       "after: 300s, every: None, repeat: 1 } }) }"},
+      {{"tool", "--level", "high", "timers", "start", "tea", "90s", "--every", "2h", "--repeat=5"},
+       "Tool { verbose: false, level: Some(high), command: Some(Timers { command: Start { name: "
+       "\"tea\", after: 90s, every: Some(7200s), repeat: 5 } }) }"},
+      {{"tool", "-v", "tags", "add", "x"},
+       "Tool { verbose: true, level: None, command: Some(Tags { command: Add { tag: \"x\" } }) }"},
       {{"tool", "admin", "timers", "start", "all", "1h"},
-       "Admin { command: Timers { command: Start { name: \"all\", after: 3600s, every: None } } }"},
-      {{"tool", "admin", "timers", "clear"}, "Admin { command: Timers { command: Clear } }"},
-      {{"tool", "admin", "purge", "--all"}, "Admin { command: Purge { all: true } }"},
+       "Tool { verbose: false, level: None, command: Some(Admin { command: Timers { command: Start "
+       "{ name: \"all\", after: 3600s, every: None, repeat: 1 } } }) }"},
+      {{"tool", "admin", "timers", "clear"},
+       "Tool { verbose: false, level: None, command: Some(Admin { command: Timers { command: Clear "
+       "} }) }"},
+      {{"tool", "admin", "purge", "--all"},
+       "Tool { verbose: false, level: None, command: Some(Admin { command: Purge { all: true } }) "
+       "}"},
+      {{"tool", "forward", "example.org:80", "a:1", "b:65535"},
+       "Tool { verbose: false, level: None, command: Some(Forward { to: example.org:80, also: "
+       "[a:1, b:65535] }) }"},
+      {{"tool", "--level=low", "--verbose"},
+       "Tool { verbose: true, level: Some(low), command: None }"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
     ASSERT_TRUE(parsed) << parsed.error().rendered();
     EXPECT_EQ(records::to_text_form(parsed.value()), c.text_form);
 
-    std::vector<std::string> words{"tool"};
-    std::visit([&](const auto& record) { records::detail::append_record_words(words, record); },
-               parsed->value);
+    std::vector<std::string> words;
+    records::detail::append_record_words(words, parsed.value());
     const std::vector<std::string_view> views(words.begin(), words.end());
     const auto again = parse(views);
     ASSERT_TRUE(again) << again.error().rendered();
@@ -203,19 +190,50 @@ TEST(RecordGrammar, NewValueTypeAndNestedGroupsParsePrintAndGoBackToWords) {
   }
 }
 
-TEST(RecordGrammar, NewValueTypeRefusesWithItsOwnReasonAndNestedLevelsAskForHelp) {
-  const auto bad = parse({"tool", "timers", "start", "tea", "5y"});
-  ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error().kind(), cmdline::ErrorKind::ValueValidation);
-  EXPECT_EQ(bad.error().message(),
-            "invalid value '5y' for '<AFTER>': expected a number and a unit: s, m or h");
+// A value that its type or its field's check refuses is refused as the match reads it, in the
+// library's words with the type's or the check's reason.
+TEST(RecordGrammar, TypesAndChecksRefuseWithTheirOwnReasons) {
+  struct Refusal {
+    std::vector<std::string_view> words;
+    std::string_view message;
+  };
+  const Refusal refusals[] = {
+      {{"tool", "timers", "start", "tea", "5y"},
+       "invalid value '5y' for '<AFTER>': expected a number and a unit: s, m or h"},
+      {{"tool", "timers", "start", "tea", "5m", "--repeat", "6"},
+       "invalid value '6' for '--repeat <REPEAT>': the value must be between 1 and 5"},
+      {{"tool", "timers", "start", "tea", "5m", "--repeat=0"},
+       "invalid value '0' for '--repeat <REPEAT>': the value must be between 1 and 5"},
+      {{"tool", "timers", "start", "tea", "5m", "--every", "30s"},
+       "invalid value '30s' for '--every <EVERY>': a repeating timer needs at least 1m"},
+      {{"tool", "--level", "loud"},
+       "invalid value 'loud' for '--level <LEVEL>': expected 'low' or 'high'"},
+      {{"tool", "forward", "example.org"},
+       "invalid value 'example.org' for '<TO>': expected a host and a port, such as "
+       "example.org:80"},
+      {{"tool", "forward", "a:1", "b:0"},
+       "invalid value 'b:0' for '[ALSO]...': expected a host and a port, such as example.org:80"},
+  };
+  for (const Refusal& refusal : refusals) {
+    const auto parsed = parse(refusal.words);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().kind(), cmdline::ErrorKind::ValueValidation);
+    EXPECT_EQ(parsed.error().message(), refusal.message);
+  }
+}
 
-  const auto empty = parse({"tool", "admin", "timers"});
-  ASSERT_FALSE(empty);
-  EXPECT_EQ(empty.error().kind(), cmdline::ErrorKind::HelpOnMissingInput);
-  EXPECT_TRUE(
-      empty.error().rendered().starts_with("Timers kept for everyone\n\nUsage: tool "
-                                           "admin timers <COMMAND>\n"));
+TEST(RecordGrammar, LevelsGivenNothingAnswerWithTheirHelp) {
+  for (const auto& [words, help] :
+       {std::pair{std::vector<std::string_view>{"tool"},
+                  std::string_view("Keeps time\n\nUsage: tool [OPTIONS] [COMMAND]\n")},
+        std::pair{std::vector<std::string_view>{"tool", "admin", "timers"},
+                  std::string_view("Timers kept for everyone\n\nUsage: tool admin timers "
+                                   "<COMMAND>\n")}}) {
+    const auto empty = parse(words);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error().kind(), cmdline::ErrorKind::HelpOnMissingInput);
+    EXPECT_TRUE(empty.error().rendered().starts_with(help)) << empty.error().rendered();
+  }
 }
 
 // A failure the program finds itself, after the parse, is shown against the subcommand of the
@@ -224,7 +242,7 @@ TEST(RecordGrammar, OwnFailureRendersAgainstTheSubcommandOfTheRecord) {
   const auto parsed = parse({"tool", "admin", "timers", "start", "tea", "0s"});
   ASSERT_TRUE(parsed) << parsed.error().rendered();
   cmdline::Failure failure(cmdline::ErrorKind::InvalidValue, "a timer needs at least 1s");
-  records::render_failure(failure, {.word = "tool"}, *parsed);
+  records::render_failure(failure, *parsed);
   EXPECT_EQ(failure.rendered(),
             "error: a timer needs at least 1s\n\nUsage: tool admin timers start [OPTIONS] <NAME> "
             "<AFTER>\n\nFor more information, try '--help'.\n");
@@ -252,16 +270,47 @@ TEST(RecordGrammar, CompletionAndManualPagesCoverEveryLevel) {
   }
   const std::vector<std::string> expected = {"tool",
                                              "tool-timers",
-                                             "tool-timers-start",
                                              "tool-timers-clear",
+                                             "tool-timers-start",
                                              "tool-tags",
                                              "tool-tags-add",
                                              "tool-admin",
                                              "tool-admin-timers",
-                                             "tool-admin-timers-start",
                                              "tool-admin-timers-clear",
-                                             "tool-admin-purge"};
+                                             "tool-admin-timers-start",
+                                             "tool-admin-purge",
+                                             "tool-forward"};
   EXPECT_EQ(names, expected);
+}
+
+// A default that its type can judge only at run time (the endpoint's parse is ordinary code) is
+// a declaration error, and refused at every parse that leaves it to stand.
+struct Misdeclared {
+  struct Go {
+    Endpoint to;
+    bool operator==(const Go&) const = default;
+    static constexpr auto declaration() {
+      return command({"go", "Go", "Go"}, option<"to">(&Go::to, {.default_value = "nowhere"}));
+    }
+  };
+  using Variant = std::variant<Go>;
+  Variant value;
+};
+
+TEST(RecordGrammar, DefaultRefusedAtRunTimeIsADeclarationError) {
+  cmdline::Definition definition("tool");
+  records::declare_program<Misdeclared>(definition.root(), {.word = "tool"});
+  const auto error = cmdline::check_declarations(definition.root());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(
+      error->message,
+      "in 'tool go': an argument's default is refused by its type or its check: 'to', 'nowhere'");
+
+  const std::vector<std::string_view> words = {"tool", "go"};
+  const auto parsed = records::parse_records<Misdeclared>(
+      {.word = "tool"}, cmdline::WordList(std::span<const std::string_view>(words)));
+  ASSERT_FALSE(parsed);
+  EXPECT_EQ(parsed.error().kind(), cmdline::ErrorKind::ValueValidation);
 }
 
 }  // namespace

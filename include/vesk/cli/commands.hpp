@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vesk/records/declaration.hpp"
+#include "vesk/version.hpp"
 
 // The record layer's names that programs written before its move found through this header, in
 // vesk::cli, until the next minor version.
@@ -774,9 +775,21 @@ struct Commands {
   VESK_API bool operator==(const Commands& other) const;
 };
 
+inline constexpr std::string_view program_word = "vesk";
+inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
+inline constexpr std::string_view program_version = version_text;
+
+// The top level `vesk`, whose subcommands are the records of Commands.
 struct Cli {
   std::optional<Commands> command;
   bool operator==(const Cli&) const = default;
+  template <class = void>
+  static constexpr auto declaration() {
+    using namespace records::declare;
+    return program(
+        {.word = program_word, .name = "Cli", .about = program_about, .version = program_version},
+        subcommands<"command">(&Cli::command));
+  }
 };
 
 // The text form of what a parse gives, on one line: `Cli { command: Some(Send { target: "t",

@@ -15,16 +15,13 @@
 
 namespace vesk::cli {
 
-inline constexpr std::string_view program_word = "vesk";
-inline constexpr std::string_view program_about = "Vesk messaging for Claude Code";
-inline constexpr std::string_view program_version = version_text;
-
 inline constexpr cmdline::Group cli_groups[] = {{.name = "Cli"}};
-// The top level `vesk`: the program the grammar's records are the subcommands of.
+// The top level `vesk` as a records::Program, for the calls that take the program apart from the
+// set of its subcommands; Cli declares the same top level as a record.
 inline constexpr records::Program vesk_program{
     .word = program_word, .about = program_about, .version = program_version, .groups = cli_groups};
 
-// Gives the top-level command `vesk` its settings and all its subcommands.
+// Gives the top-level command `vesk` its settings and all its subcommands, as Cli declares them.
 VESK_API void declare_top_level(cmdline::Command& vesk);
 
 // Appends the 29 top-level subcommands, in order, to the top-level command.

@@ -35,4 +35,21 @@ template <CommandSet Set>
   return cmdline::answer_completion_request(definition.root(), arguments);
 }
 
+// The same two for a program declared as the record `Top` (see declare::program).
+template <ProgramRecord Top>
+[[nodiscard]] std::string completion_script(cmdline::Shell shell,
+                                            const cmdline::Companion& companion) {
+  cmdline::Definition definition(Top::declaration().info.word);
+  declare_program<Top>(definition.root());
+  return cmdline::completion_script(definition.root(), shell, companion);
+}
+
+template <ProgramRecord Top>
+[[nodiscard]] std::optional<std::string> answer_completion_request(
+    std::span<const std::string_view> arguments) {
+  cmdline::Definition definition(Top::declaration().info.word);
+  declare_program<Top>(definition.root());
+  return cmdline::answer_completion_request(definition.root(), arguments);
+}
+
 }  // namespace vesk::records

@@ -3,6 +3,7 @@
 #include "vesk/export.hpp"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "vesk/records/checks.hpp"
 #include "vesk/records/field_traits.hpp"
 
 // The vocabulary in which each subcommand declares itself next to its record: the record's
@@ -50,7 +52,21 @@ struct Spellings {
 
 enum class Form : std::uint8_t { Positional, Option, Subcommands };
 
-// The parts of a field's declaration that only some fields have.
+// The parts of a field's declaration that only some fields have, for a field of type `Value`.
+template <class Value>
+struct FieldDetails {
+  std::string_view help{};
+  // Read as if typed; refused by the field's type or check, it is a compile error where the type
+  // can judge it at compile time (the number types do), a declaration error otherwise.
+  std::string_view default_value{};
+  std::string_view conflicts_with{};
+  char short_name = 0;
+  // What the field asks of its values beyond their type (see checks.hpp).
+  Check<FieldElement<Value>> check{};
+};
+
+// The same parts for any field, without a check, as declarations named them before a field's
+// details knew its type; a declaration given them as an object of their own takes them still.
 struct Details {
   std::string_view help{};
   std::string_view default_value{};
@@ -66,20 +82,23 @@ struct Field {
   std::string_view long_name;
   std::string_view placeholder;
   Form form;
-  Details details;
+  FieldDetails<Value> details;
 };
 
 // The argument fills the field in its place among the positional words. The field's type needs
-// its FieldTraits (see field_traits.hpp).
+// its ValueDescriptor (see value_types.hpp), or FieldTraits of its own (see field_traits.hpp).
 template <FieldName Name, class Record, ArgumentField Value>
-constexpr Field<Record, Value> positional(Value Record::*member, Details details = {}) {
+constexpr Field<Record, Value> positional(Value Record::*member,
+                                          std::type_identity_t<FieldDetails<Value>> details = {}) {
   return {member, Name.view(), {}, Spellings<Name>::placeholder, Form::Positional, details};
 }
 
 // The argument is an option (or a flag, for a `bool` field) named after the field. The field's
-// type needs its FieldTraits (see field_traits.hpp).
+// type needs its ValueDescriptor (see value_types.hpp), or FieldTraits of its own (see
+// field_traits.hpp).
 template <FieldName Name, class Record, ArgumentField Value>
-constexpr Field<Record, Value> option(Value Record::*member, Details details = {}) {
+constexpr Field<Record, Value> option(Value Record::*member,
+                                      std::type_identity_t<FieldDetails<Value>> details = {}) {
   return {member,
           Name.view(),
           Spellings<Name>::long_name,
@@ -88,7 +107,24 @@ constexpr Field<Record, Value> option(Value Record::*member, Details details = {
           details};
 }
 
-// The field holds the record of a nested subcommand (a set of commands of its own).
+// Details as those of a field of type `Value`.
+template <class Value>
+constexpr FieldDetails<Value> typed_details(const Details& details) {
+  return {details.help, details.default_value, details.conflicts_with, details.short_name};
+}
+
+// The same two given Details as an object of their own (a braced list takes the forms above).
+template <FieldName Name, class Record, ArgumentField Value, std::same_as<Details> Given>
+constexpr Field<Record, Value> positional(Value Record::*member, const Given& details) {
+  return positional<Name>(member, typed_details<Value>(details));
+}
+template <FieldName Name, class Record, ArgumentField Value, std::same_as<Details> Given>
+constexpr Field<Record, Value> option(Value Record::*member, const Given& details) {
+  return option<Name>(member, typed_details<Value>(details));
+}
+
+// The field holds the record of a nested subcommand (a set of commands of its own), or, for a
+// `std::optional` of a set, the record of one if one is given.
 template <FieldName Name, class Record, class Value>
 constexpr Field<Record, Value> subcommands(Value Record::*member) {
   return {member, Name.view(), {}, {}, Form::Subcommands, {}};
@@ -135,6 +171,34 @@ struct Command {
 template <class... Fields>
 constexpr Command<Fields...> command(CommandInfo info, Fields... fields) {
   return {info, {{fields}...}};
+}
+
+// The top level of a program, declared as a record: its fields are the options and positionals
+// of the program itself and, in one field of `subcommands`, its set of subcommands. The texts are
+// not copied: they must outlive every parse (literals do).
+struct ProgramInfo {
+  std::string_view word{};  // the program's name, shown in usage lines and help
+  std::string_view name{};  // the record's name in the text form
+  std::string_view about{};
+  // Given, the program answers -V/--version with it.
+  std::string_view version{};
+};
+
+template <class... Fields>
+struct TopLevel {
+  ProgramInfo info;
+  FieldList<Fields...> fields;
+};
+
+template <class... Fields>
+constexpr TopLevel<Fields...> program(ProgramInfo info, Fields... fields) {
+  return {info, {{fields}...}};
+}
+
+// The field at `Index` of a declaration's fields.
+template <std::size_t Index, class Field>
+constexpr const Field& field_at(const FieldSlot<Index, Field>& slot) {
+  return slot.field;
 }
 
 // Calls `visit` with each field of a declaration, in declaration order, until it returns false.

@@ -59,6 +59,17 @@ constexpr std::optional<Broken> check_record(const CommandInfo& info,
   return cmdline::rules::check_command(args, groups, true);
 }
 
+// The same for the record of a program's top level, which keeps off `--version` where the
+// program has a version.
+constexpr std::optional<Broken> check_record(const ProgramInfo& info,
+                                             std::span<const cmdline::Arg> args,
+                                             std::span<const cmdline::Group> groups) {
+  if (auto broken = cmdline::rules::check_texts(info.word, info.about)) {
+    return broken;
+  }
+  return cmdline::rules::check_command(args, groups, !info.version.empty());
+}
+
 // No two records of one level share a command word or alias, none takes `help`, which every
 // level of subcommands has built in, and none holds a control character.
 template <class... Records>

@@ -4,7 +4,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,33 +14,15 @@
 #include "vesk/cmdline/definition/value_type.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
 #include "vesk/cmdline/reading/match.hpp"
-#include "vesk/cmdline/reading/wide_words.hpp"
+#include "vesk/records/value_types.hpp"
 
 namespace vesk::records {
 
-// Where path values come from. By default a path is made from the bytes of its word; an entry
-// that received its words in another form (UTF-16 on Windows) makes it from the original word
-// instead, so that nothing is lost in a round trip through UTF-8.
-struct FillContext {
-  std::filesystem::path (*make_path)(const void* context,
-                                     const cmdline::PathValue& value) = nullptr;
-  const void* context = nullptr;
-
-#ifdef _WIN32
-  // Paths cut from the wide words they were matched in.
-  static FillContext of(const cmdline::WideWords& words) {
-    return {[](const void* context, const cmdline::PathValue& value) {
-              return static_cast<const cmdline::WideWords*>(context)->path(value);
-            },
-            &words};
-  }
-#endif
-};
-
 // What a record field of type `Value` is on the command line, all in one place: the argument
 // that fills it (`type`, `kind`, `required`: whether a missing value is a failure), how it is
-// taken from a match, how its text form is written and how it becomes words again. A new field
-// type is one specialization; `std::optional<T>` is handled once for every `T` below.
+// taken from a match, how its text form is written and how it becomes words again. Made once
+// below for every type with a ValueDescriptor (see value_types.hpp), for `std::optional` and
+// `std::vector` of one: a new type of value is one descriptor.
 //
 //   static constexpr const cmdline::ValueType& type;
 //   static constexpr cmdline::ArgKind kind;
@@ -54,6 +35,11 @@ struct FillContext {
 //   static void append_text(std::string& out, const Value& value);
 //   // The words the value is given as: none, one, or (for a list) any number.
 //   static void append_words(std::vector<std::string>& out, const Value& value);
+//
+// The traits made here also take a value read with another type than `type` (`take_as`): that of
+// a field with a check (see checks.hpp). Programs written before descriptors specialise this
+// template themselves, with the six members above; a field of such a type takes no check, and its
+// defaults are judged when the definition is checked at run time.
 template <class Value>
 struct FieldTraits;
 
@@ -79,95 +65,157 @@ concept ArgumentField = requires(const FillContext& context, cmdline::Matches& m
   FieldTraits<Value>::append_words(words, value);
 };
 
+// A field type whose traits take a value read with another type (see take_as above).
+template <class Value>
+concept TakesAs = requires(const cmdline::ValueType& type, const FillContext& context,
+                           cmdline::Matches& matches, std::string_view id, Value& out,
+                           std::optional<cmdline::Failure>& failure) {
+  { FieldTraits<Value>::take_as(type, context, matches, id, out, failure) } -> std::same_as<bool>;
+};
+
+// The type of each value a field holds: `T` for `std::optional<T>` and `std::vector<T>`, the
+// field's own type otherwise. A field's check is on values of this type.
+template <class Value>
+struct FieldElementOf {
+  using type = Value;
+};
+template <class Value>
+struct FieldElementOf<std::optional<Value>> {
+  using type = Value;
+};
+template <class Value>
+struct FieldElementOf<std::vector<Value>> {
+  using type = Value;
+};
+template <class Value>
+using FieldElement = typename FieldElementOf<Value>::type;
+
 using TextList = std::vector<std::string>;
 
-template <>
-struct VESK_API FieldTraits<std::string> {
-  static constexpr const cmdline::ValueType& type = cmdline::types::text;
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
-  static constexpr bool required = true;
-  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
-                   std::string& out, std::optional<cmdline::Failure>&) {
-    const auto value = matches.take_text(id);
-    if (value) {
-      out.assign(*value);
-    }
-    return value.has_value();
-  }
-  static void append_text(std::string& out, const std::string& value);
-  static void append_words(std::vector<std::string>& out, const std::string& value);
-};
+namespace detail {
 
-template <>
-struct VESK_API FieldTraits<bool> {
-  static constexpr const cmdline::ValueType& type = cmdline::types::flag;
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Flag;
-  static constexpr bool required = true;
-  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id, bool& out,
-                   std::optional<cmdline::Failure>&) {
-    const auto value = matches.take_flag(id);
-    out = value.value_or(false);
-    return value.has_value();
-  }
-  static void append_text(std::string& out, bool value);
-  // A flag's word is its name alone, written where it is declared.
-  static void append_words(std::vector<std::string>&, bool) {}
-};
+// Appends `word` to `out`, in the library rather than in every record's code.
+VESK_API void append_word(std::vector<std::string>& out, std::string word);
 
-// The decimal text and word of an unsigned number, written by the library for both widths.
-struct VESK_API Decimal {
-  static void append_text(std::string& out, std::uint64_t value);
-  static void append_word(std::vector<std::string>& out, std::uint64_t value);
-};
+// Sets `failure` for a value that its type refused after its check had accepted the same word.
+VESK_API void report_refused_again(std::optional<cmdline::Failure>& failure, std::string_view id,
+                                   const cmdline::Rejection& rejection);
 
-template <class Number>
-requires std::same_as<Number, std::uint64_t> || std::same_as<Number, std::uint32_t>
-struct FieldTraits<Number> {
-  static constexpr bool wide = std::is_same_v<Number, std::uint64_t>;
-  static constexpr const cmdline::ValueType& type =
-      wide ? cmdline::types::unsigned64 : cmdline::types::unsigned32;
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
-  static constexpr bool required = true;
-  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id, Number& out,
-                   std::optional<cmdline::Failure>&) {
-    std::optional<Number> value;
-    if constexpr (wide) {
-      value = matches.take_unsigned64(id);
-    } else {
-      value = matches.take_unsigned32(id);
-    }
-    if (value) {
-      out = *value;
-    }
-    return value.has_value();
+// Makes `out` the value that the match holds under `id`, read as the descriptor says.
+template <Described T>
+bool read_matched(const FillContext& context, const cmdline::Value& value, std::string_view id,
+                  T& out, std::optional<cmdline::Failure>& failure) {
+  if constexpr (ReadsMatch<T>) {
+    return ValueDescriptor<T>::from_match(context, value, id, out, failure);
+  } else if (auto rejection = value_of_checked(value.word, value.converted, out)) {
+    report_refused_again(failure, id, *rejection);
+    return false;
+  } else {
+    return true;
   }
-  static void append_text(std::string& out, Number value) { Decimal::append_text(out, value); }
-  static void append_words(std::vector<std::string>& out, Number value) {
-    Decimal::append_word(out, value);
-  }
-};
+}
 
-template <>
-struct VESK_API FieldTraits<std::filesystem::path> {
-  static constexpr const cmdline::ValueType& type = cmdline::types::path;
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Single;
+// The same for one word of a trailing list, of which the match keeps no converted value.
+template <Described T>
+bool read_list_word(const FillContext& context, std::string_view word, cmdline::ValueSource source,
+                    std::string_view id, T& out, std::optional<cmdline::Failure>& failure) {
+  if constexpr (ReadsMatch<T>) {
+    return ValueDescriptor<T>::from_match(context, {word, 0, source}, id, out, failure);
+  } else if (auto rejection = ValueDescriptor<T>::parse(word, out)) {
+    report_refused_again(failure, id, *rejection);
+    return false;
+  } else {
+    return true;
+  }
+}
+
+}  // namespace detail
+
+template <Described Value>
+struct FieldTraits<Value> {
+  using Descriptor = ValueDescriptor<Value>;
+  static constexpr bool flag = std::is_same_v<Value, bool>;
+  static constexpr const cmdline::ValueType& type = engine_type_of<Value>();
+  static constexpr cmdline::ArgKind kind = flag ? cmdline::ArgKind::Flag : cmdline::ArgKind::Single;
   static constexpr bool required = true;
   static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
-                   std::filesystem::path& out, std::optional<cmdline::Failure>& failure);
-  static void append_text(std::string& out, const std::filesystem::path& value);
-  // Bytes on POSIX, WTF-8 on Windows: the forms in which a parse takes the path back unchanged.
-  static void append_words(std::vector<std::string>& out, const std::filesystem::path& value);
+                   Value& out, std::optional<cmdline::Failure>& failure) {
+    return take_as(type, context, matches, id, out, failure);
+  }
+  static bool take_as(const cmdline::ValueType& argument_type, const FillContext& context,
+                      cmdline::Matches& matches, std::string_view id, Value& out,
+                      std::optional<cmdline::Failure>& failure) {
+    if constexpr (flag) {
+      const auto value = matches.take_flag(id);
+      out = value.value_or(false);
+      return value.has_value();
+    } else {
+      const auto value = matches.take_value(id, argument_type);
+      return value && detail::read_matched(context, *value, id, out, failure);
+    }
+  }
+  static void append_text(std::string& out, const Value& value) {
+    Descriptor::append_text(out, value);
+  }
+  static void append_words(std::vector<std::string>& out, const Value& value) {
+    if constexpr (!flag) {
+      detail::append_word(out, Descriptor::word(value));
+    }
+  }
 };
 
-template <>
-struct VESK_API FieldTraits<TextList> {
-  static constexpr const cmdline::ValueType& type = cmdline::types::text;
+// A type of which a trailing list can hold values: any with a descriptor but the flag's.
+template <class Item>
+concept ListItem = Described<Item> && !std::is_same_v<Item, bool>;
+
+// A trailing list: every word left, each a value of `Item`.
+template <ListItem Item>
+struct FieldTraits<std::vector<Item>> {
+  using Descriptor = ValueDescriptor<Item>;
+  static constexpr const cmdline::ValueType& type = engine_type_of<Item>();
   static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;
   static constexpr bool required = false;  // no words make an empty list
-  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id,
-                   TextList& out, std::optional<cmdline::Failure>&);
-  static void append_text(std::string& out, const TextList& value);
-  static void append_words(std::vector<std::string>& out, const TextList& value);
+  static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
+                   std::vector<Item>& out, std::optional<cmdline::Failure>& failure) {
+    return take_as(type, context, matches, id, out, failure);
+  }
+  static bool take_as(const cmdline::ValueType& argument_type, const FillContext& context,
+                      cmdline::Matches& matches, std::string_view id, std::vector<Item>& out,
+                      std::optional<cmdline::Failure>& failure) {
+    const auto words = matches.take_words(id, argument_type);
+    if (!words) {
+      return false;
+    }
+    out.reserve(words->size());
+    if constexpr (std::is_same_v<Item, std::string>) {
+      // Text, the type of the long lists, is its words as they came: each is made in its place.
+      return words->each([&](std::string_view word) {
+        out.emplace_back(word);
+        return true;
+      });
+    } else {
+      std::uint32_t index = 0;
+      return words->each([&](std::string_view word) {
+        return detail::read_list_word(context, word, words->source(index++), id, out.emplace_back(),
+                                      failure);
+      });
+    }
+  }
+  static void append_text(std::string& out, const std::vector<Item>& value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) {
+        out += ", ";
+      }
+      Descriptor::append_text(out, value[i]);
+    }
+    out += ']';
+  }
+  static void append_words(std::vector<std::string>& out, const std::vector<Item>& value) {
+    for (const Item& item : value) {
+      detail::append_word(out, Descriptor::word(item));
+    }
+  }
 };
 
 // The text form's `None` and the `Some(` and `)` around a value, written by the library for
@@ -188,6 +236,14 @@ struct FieldTraits<std::optional<Value>> {
   static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
                    std::optional<Value>& out, std::optional<cmdline::Failure>& failure) {
     if (!Inner::take(context, matches, id, out.emplace(), failure)) {
+      out.reset();
+    }
+    return true;
+  }
+  static bool take_as(const cmdline::ValueType& argument_type, const FillContext& context,
+                      cmdline::Matches& matches, std::string_view id, std::optional<Value>& out,
+                      std::optional<cmdline::Failure>& failure) requires TakesAs<Value> {
+    if (!Inner::take_as(argument_type, context, matches, id, out.emplace(), failure)) {
       out.reset();
     }
     return true;

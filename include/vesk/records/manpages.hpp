@@ -21,4 +21,13 @@ template <CommandSet Set>
   return cmdline::render_manual_pages(definition.root(), settings);
 }
 
+// The same for a program declared as the record `Top` (see declare::program).
+template <ProgramRecord Top>
+[[nodiscard]] std::vector<cmdline::ManualPage> render_manual_pages(
+    const cmdline::ManualSettings& settings) {
+  cmdline::Definition definition(Top::declaration().info.word);
+  declare_program<Top>(definition.root());
+  return cmdline::render_manual_pages(definition.root(), settings);
+}
+
 }  // namespace vesk::records

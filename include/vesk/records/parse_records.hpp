@@ -17,11 +17,12 @@
 #include "vesk/records/program.hpp"
 #include "vesk/records/record_set.hpp"
 
-// Parsing a command line into a set of records of one's own: the records declare their
-// subcommands beside their fields (declaration.hpp), each field type has its traits
-// (field_traits.hpp), and these calls do the rest. The result is the engine's cmdline::Result;
-// run.hpp presents it as a console program does, completion.hpp and manpages.hpp make the
-// completion and manual pages of the same grammar.
+// Parsing a command line into records of one's own: the records declare their subcommands
+// beside their fields (declaration.hpp), the program's top level is a record too
+// (declare::program), each type of value has its descriptor (value_types.hpp), and these calls do
+// the rest. The result is the engine's cmdline::Result; run.hpp presents it as a console program
+// does, completion.hpp and manpages.hpp make the completion and manual pages of the same grammar.
+// A program given as a records::Program and the set of its subcommands is declared as before.
 namespace vesk::records {
 
 // Declares a whole program on `root`: the top level with its settings and the subcommands of
@@ -35,18 +36,26 @@ void declare_program(cmdline::Command& root, const Program& program) {
   root.about(program.about).version(program.version).help_on_empty();
 }
 
+// Declares the program that the record `Top` declares on `root`, named as it says: its own
+// options and positionals, and the subcommands of its set.
+template <ProgramRecord Top>
+void declare_program(cmdline::Command& root) {
+  detail::declare_top_level<Top>(root);
+}
+
 namespace detail {
 
-// Parses `words` (the program name first) into `out`, filled in place, against the definition
-// that `declare` gives the root named `program_word`, in an arena of `StorageBytes`; the
-// failure, rendered with `options`, when there is one. The definition lives on the stack for
-// the call alone. A library that declares its grammar once, in a function of its own, passes
-// that function and so compiles the declaration in that one place.
-template <std::size_t StorageBytes, CommandSet Set, class Declare>
+// Parses `words` (the program name first) into `out` (the record of the program, or the set of
+// its subcommands), filled in place, against the definition that `declare` gives the root named
+// `program_word`, in an arena of `StorageBytes`; the failure, rendered with `options`, when there
+// is one. The definition lives on the stack for the call alone. A library that declares its
+// grammar once, in a function of its own, passes that function and so compiles the declaration
+// in that one place.
+template <std::size_t StorageBytes, ProgramOrSet Out, class Declare>
 std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
                                                const cmdline::WordList& words,
                                                const cmdline::RenderOptions& options,
-                                               const FillContext& context, Set& out) {
+                                               const FillContext& context, Out& out) {
   cmdline::ArenaStorage<StorageBytes> storage;
   cmdline::Definition definition(program_word, storage.bytes);
   declare(definition.root());
@@ -54,7 +63,12 @@ std::optional<cmdline::Failure> parse_declared(std::string_view program_word, De
   if (!matched) {
     return std::move(matched).error();
   }
-  auto failure = fill_set(context, *matched.value(), out);
+  std::optional<cmdline::Failure> failure;
+  if constexpr (CommandSet<Out>) {
+    fill_set(context, *matched.value(), out, failure);
+  } else {
+    fill_record(context, *matched.value(), out, failure);
+  }
   if (failure) {
     // Shown against the top level, whatever level it arose at, the same for every failure of
     // the records.
@@ -77,16 +91,35 @@ cmdline::Result<Set> parse_program(const Program& program, const cmdline::WordLi
   return result;
 }
 
-// Renders `failure` against the subcommand that `parsed` is the record of, in the definition
-// that `declare` gives the root named `program_word` (see render_failure below).
-template <std::size_t StorageBytes, CommandSet Set, class Declare>
+// A whole program declared as the record `Top`, parsed into a new one.
+template <ProgramRecord Top>
+cmdline::Result<Top> parse_program(const cmdline::WordList& words,
+                                   const cmdline::RenderOptions& options,
+                                   const FillContext& context) {
+  cmdline::Result<Top> result = Top{};
+  if (auto failure = parse_declared<program_storage_bytes<Top>()>(
+          Top::declaration().info.word, declare_top_level<Top>, words, options, context,
+          result.value())) {
+    return std::move(*failure);
+  }
+  return result;
+}
+
+// Renders `failure` against the subcommand that `parsed` is the record of (a set's, or the
+// program's own), in the definition that `declare` gives the root named `program_word` (see
+// render_failure below).
+template <std::size_t StorageBytes, ProgramOrSet Parsed, class Declare>
 void render_declared_failure(cmdline::Failure& failure, std::string_view program_word,
-                             Declare&& declare, const Set& parsed,
+                             Declare&& declare, const Parsed& parsed,
                              const cmdline::RenderOptions& options) {
   cmdline::ArenaStorage<StorageBytes> storage;
   cmdline::Definition definition(program_word, storage.bytes);
   declare(definition.root());
-  cmdline::render_failure(failure, *find_command(parsed, definition.root()), options);
+  if constexpr (CommandSet<Parsed>) {
+    cmdline::render_failure(failure, *find_command(parsed, definition.root()), options);
+  } else {
+    cmdline::render_failure(failure, *command_of_record(parsed, definition.root()), options);
+  }
 }
 
 }  // namespace detail
@@ -102,6 +135,14 @@ template <CommandSet Set>
   return detail::parse_program<Set>(program, words, options, {});
 }
 
+// The same for a program declared as the record `Top` (see declare::program): its top level's
+// own options and positionals fill its fields beside the record of its subcommand.
+template <ProgramRecord Top>
+[[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WordList& words,
+                                                 const cmdline::RenderOptions& options = {}) {
+  return detail::parse_program<Top>(words, options, {});
+}
+
 #ifdef _WIN32
 // The same for the words as Windows gives them to `wmain`, in UTF-16: texts become UTF-8 (a
 // word with an unpaired surrogate fails as a text value), and a path keeps exactly the units of
@@ -111,6 +152,11 @@ template <CommandSet Set>
                                                  const cmdline::WideWords& words,
                                                  const cmdline::RenderOptions& options = {}) {
   return detail::parse_program<Set>(program, words.words(), options, FillContext::of(words));
+}
+template <ProgramRecord Top>
+[[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WideWords& words,
+                                                 const cmdline::RenderOptions& options = {}) {
+  return detail::parse_program<Top>(words.words(), options, FillContext::of(words));
 }
 #endif
 
@@ -128,6 +174,14 @@ void render_failure(cmdline::Failure& failure, const Program& program, const Set
   detail::render_declared_failure<detail::storage_bytes<Set>()>(
       failure, program.word, [&](cmdline::Command& root) { declare_program<Set>(root, program); },
       parsed, options);
+}
+
+// The same for a program declared as the record `Top`, `parsed` being the record a parse gave.
+template <ProgramRecord Top>
+void render_failure(cmdline::Failure& failure, const Top& parsed,
+                    const cmdline::RenderOptions& options = {}) {
+  detail::render_declared_failure<detail::program_storage_bytes<Top>()>(
+      failure, Top::declaration().info.word, detail::declare_top_level<Top>, parsed, options);
 }
 
 }  // namespace vesk::records

@@ -9,8 +9,10 @@
 
 namespace vesk::records {
 
-// The top level of a program whose subcommands are the records of a set (see
-// parse_records.hpp). The texts are not copied: they must outlive the parse (literals do).
+// The top level of a program whose subcommands are the records of a set, given apart from the set
+// (see parse_records.hpp): the form before a program's top level was declared as a record of its
+// own (declare::program), which holds the same and the program's own options. The texts are not
+// copied: they must outlive the parse (literals do).
 struct Program {
   // The program's name, shown in usage lines and help.
   std::string_view word;

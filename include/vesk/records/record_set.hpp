@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -26,20 +27,55 @@
 // (a level of subcommands, wherever it stands): declaring it on the engine, filling it from a
 // match, writing its text form and turning it back into words. A record only declares itself
 // (see declaration.hpp) and each field type has its traits (see field_traits.hpp).
+namespace vesk::records {
+
+// A record that declares the top level of a program (see declare::program).
+template <class Top>
+concept ProgramRecord = requires {
+  { Top::declaration().info } -> std::convertible_to<const declare::ProgramInfo&>;
+};
+
+// What a parse fills: the record of a program, or the set of its subcommands.
+template <class Out>
+concept ProgramOrSet = ProgramRecord<Out> || CommandSet<Out>;
+
+}  // namespace vesk::records
+
 namespace vesk::records::detail {
 
 template <class Field>
 using FieldValue = typename std::remove_cvref_t<Field>::ValueType;
 
+// What a field holds as a level of subcommands: a set, or an optional one, or none.
+template <class Value>
+struct Nesting {
+  static constexpr bool nested = CommandSet<Value>;
+  static constexpr bool optional = false;
+  using Set = Value;
+};
+template <class Value>
+struct Nesting<std::optional<Value>> {
+  static constexpr bool nested = CommandSet<Value>;
+  static constexpr bool optional = true;
+  using Set = Value;
+};
+
+template <class Value>
+concept OptionalSet = Nesting<Value>::nested && Nesting<Value>::optional;
+
 template <class Field>
-constexpr bool is_argument = !CommandSet<FieldValue<Field>>;
+constexpr bool is_argument = !Nesting<FieldValue<Field>>::nested;
+
+// The set of subcommands a field that is no argument holds.
+template <class Field>
+using NestedSet = typename Nesting<FieldValue<Field>>::Set;
 
 // --- declaration
 
 template <class Record, class Value>
 constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field) {
   using Traits = FieldTraits<Value>;
-  const declare::Details& details = field.details;
+  const declare::FieldDetails<Value>& details = field.details;
   const bool has_default = !details.default_value.empty();
   return {
       .id = field.id,
@@ -53,7 +89,7 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
       .short_name = details.short_name,
       .has_default = has_default,
       .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
-      .type = &Traits::type,
+      .type = details.check.type != nullptr ? details.check.type : &Traits::type,
       .kind = Traits::kind};
 }
 
@@ -96,8 +132,52 @@ struct DeclaredArguments {
   // Named after the record, holding every argument, restricting nothing.
   static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
 
-  static constexpr std::optional<cmdline::rules::Broken> broken =
-      declare::rules::check_record(declaration.info, specs, group);
+  // Whether the field at `Index` refuses its default, by its type or its check. A constant
+  // expression where the type's parse and the check are.
+  template <std::size_t Index>
+  static constexpr bool refuses_default() {
+    const auto& field = declare::field_at<Index>(declaration.fields);
+    using Element = FieldElement<FieldValue<decltype(field)>>;
+    Element value{};
+    return ValueDescriptor<Element>::parse(field.details.default_value, value) ||
+           (field.details.check.accepts != nullptr && !field.details.check.accepts(value));
+  }
+
+  // The rule the default of the field at `Index` breaks, where that is known at compile time;
+  // every other default is judged when the definition is checked at run time.
+  template <std::size_t Index>
+  static constexpr std::optional<cmdline::rules::Broken> broken_default() {
+    constexpr const auto& field = declare::field_at<Index>(declaration.fields);
+    using Element = FieldElement<FieldValue<decltype(field)>>;
+    if constexpr (is_argument<decltype(field)> && !field.details.default_value.empty() &&
+                  requires(std::string_view word, Element & out) {
+                    ValueDescriptor<Element>::parse(word, out);
+                  }) {
+      if constexpr (requires { typename std::bool_constant<refuses_default<Index>()>; }) {
+        if (refuses_default<Index>()) {
+          return cmdline::rules::Broken{cmdline::rules::Rule::default_refused, field.id,
+                                        field.details.default_value};
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  template <std::size_t... Index>
+  static constexpr std::optional<cmdline::rules::Broken> first_broken_default(
+      std::index_sequence<Index...>) {
+    std::optional<cmdline::rules::Broken> found;
+    static_cast<void>(((found = broken_default<Index>()).has_value() || ...));
+    return found;
+  }
+
+  static constexpr std::optional<cmdline::rules::Broken> broken = [] {
+    auto found = declare::rules::check_record(declaration.info, specs, group);
+    if (!found) {
+      found = first_broken_default(std::make_index_sequence<declaration.fields.size>{});
+    }
+    return found;
+  }();
   static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
   static constexpr bool rules_hold =
       declare::rules::RulesHold<declare::rules::name_argument<broken_subject.size()>(
@@ -130,6 +210,8 @@ struct DeclaredCommand {
   bool hidden = false;
   // Declares the subcommands of a field that holds a set of them, if the record has one.
   void (*declare_nested)(cmdline::Command&) = nullptr;
+  // The field holds a set, not an optional one: a subcommand must be given.
+  bool nested_required = false;
   std::span<const cmdline::Group> groups;
   std::span<const cmdline::Arg> args;
 };
@@ -149,7 +231,8 @@ constexpr DeclaredCommand declared_command() {
                            .args = Arguments::specs};
   declare::each_field(Arguments::declaration, [&](const auto& field) {
     if constexpr (!is_argument<decltype(field)>) {
-      declared.declare_nested = &declare_set<FieldValue<decltype(field)>>;
+      declared.declare_nested = &declare_set<NestedSet<decltype(field)>>;
+      declared.nested_required = !OptionalSet<FieldValue<decltype(field)>>;
     }
     return true;
   });
@@ -167,7 +250,8 @@ struct DeclaredCommands<std::variant<Records...>> {
 };
 
 // Appends one subcommand per record of `Set`, in order; a record holding a set of its own gets
-// its subcommands, must be given one, and shows its help when given nothing.
+// its subcommands, must be given one unless the set is optional, and shows its help when given
+// nothing.
 template <CommandSet Set>
 void declare_set(cmdline::Command& parent) {
   for (const DeclaredCommand& declared : DeclaredCommands<typename Set::Variant>::table) {
@@ -175,7 +259,7 @@ void declare_set(cmdline::Command& parent) {
     command.groups(declared.groups).args(declared.args);
     if (declared.declare_nested != nullptr) {
       declared.declare_nested(command);
-      command.subcommand_required().help_on_empty();
+      command.subcommand_required(declared.nested_required).help_on_empty();
     }
     command.about(declared.about).hidden(declared.hidden);
     if (!declared.alias.empty()) {
@@ -195,7 +279,7 @@ constexpr std::size_t of_nested_set(Measure measure) {
   std::size_t value = 0;
   declare::each_field(Record::declaration(), [&](const auto& field) {
     if constexpr (!is_argument<decltype(field)>) {
-      value = measure(SetSize<typename FieldValue<decltype(field)>::Variant>{});
+      value = measure(SetSize<typename NestedSet<decltype(field)>::Variant>{});
     }
     return true;
   });
@@ -216,19 +300,36 @@ struct SetSize<std::variant<Records...>> {
                 of_nested_set<Records>([](auto set) { return decltype(set)::most_arguments; })...});
 };
 
+// Arena bytes for `levels` levels of a match, none with more than `most_arguments`. Every object
+// is counted with its worst alignment padding.
+constexpr std::size_t match_bytes(std::size_t levels, std::size_t most_arguments) {
+  constexpr std::size_t pad = alignof(std::max_align_t);
+  return levels * (sizeof(cmdline::Matches) + most_arguments * sizeof(cmdline::Slot) + 2 * pad);
+}
+
 // Arena bytes for the definition of `Set` under a root with `root_arguments`, and for one match
-// against it. Every object is counted with its worst alignment padding.
+// against it.
 template <CommandSet Set>
 constexpr std::size_t storage_bytes(std::size_t root_arguments = 0) {
   using Size = SetSize<typename Set::Variant>;
   constexpr std::size_t pad = alignof(std::max_align_t);
   const std::size_t commands = Size::commands * (sizeof(cmdline::Command) + pad);
   const std::size_t aliases = Size::aliases * (sizeof(cmdline::WordLink) + pad);
-  const std::size_t levels = Size::depth + 1;
-  const std::size_t most_arguments = std::max(Size::most_arguments, root_arguments);
-  const std::size_t matches =
-      levels * (sizeof(cmdline::Matches) + most_arguments * sizeof(cmdline::Slot) + 2 * pad);
-  return commands + aliases + matches;
+  return commands + aliases +
+         match_bytes(Size::depth + 1, std::max(Size::most_arguments, root_arguments));
+}
+
+// The same for a whole program declared as the record `Top`.
+template <ProgramRecord Top>
+constexpr std::size_t program_storage_bytes() {
+  std::size_t bytes = match_bytes(1, argument_count<Top>);
+  declare::each_field(Top::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      bytes = storage_bytes<NestedSet<decltype(field)>>(argument_count<Top>);
+    }
+    return true;
+  });
+  return bytes;
 }
 
 // --- extraction
@@ -236,20 +337,43 @@ constexpr std::size_t storage_bytes(std::size_t root_arguments = 0) {
 template <CommandSet Set>
 bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
               std::optional<cmdline::Failure>& failure);
+template <CommandSet Set>
+bool fill_matched_set(const FillContext& context, cmdline::Matches& sub, Set& out,
+                      std::optional<cmdline::Failure>& failure);
 
 // Sets `failure` to the missing field's, in the library rather than in every field's filling.
 VESK_API void report_missing_field(std::optional<cmdline::Failure>& failure, std::string_view id);
 
+// The type the argument of `field` reads its words with: its check's, or its traits'.
+template <class Record, class Value>
+constexpr const cmdline::ValueType& argument_type(const declare::Field<Record, Value>& field) {
+  return field.details.check.type != nullptr ? *field.details.check.type : FieldTraits<Value>::type;
+}
+
 // Fills one field; false, with `failure` set, when it can't be filled. Failures are written
 // where the caller keeps them, so that a parse never moves one that did not happen.
-template <class Value>
-bool fill_field(const FillContext& context, cmdline::Matches& level, std::string_view id,
-                Value& out, std::optional<cmdline::Failure>& failure) {
+template <class Record, class Value>
+bool fill_field(const FillContext& context, cmdline::Matches& level,
+                const declare::Field<Record, Value>& field, Value& out,
+                std::optional<cmdline::Failure>& failure) {
   if constexpr (CommandSet<Value>) {
     return fill_set(context, level, out, failure);
+  } else if constexpr (OptionalSet<Value>) {
+    cmdline::Matches* sub = level.take_subcommand();
+    if (sub == nullptr) {
+      out.reset();
+      return true;
+    }
+    return fill_matched_set(context, *sub, out.emplace(), failure);
   } else {
     using Traits = FieldTraits<Value>;
-    const bool found = Traits::take(context, level, id, out, failure);
+    const std::string_view id = field.id;
+    bool found = false;
+    if constexpr (TakesAs<Value>) {
+      found = Traits::take_as(argument_type(field), context, level, id, out, failure);
+    } else {
+      found = Traits::take(context, level, id, out, failure);
+    }
     if (failure) {
       return false;
     }
@@ -267,7 +391,7 @@ bool fill_record(const FillContext& context, cmdline::Matches& level, Record& re
                  std::optional<cmdline::Failure>& failure) {
   static constexpr auto declaration = Record::declaration();
   return declare::each_field(declaration, [&](const auto& field) {
-    return fill_field(context, level, field.id, record.*field.member, failure);
+    return fill_field(context, level, field, record.*field.member, failure);
   });
 }
 
@@ -305,12 +429,18 @@ struct SetTables<std::index_sequence<Index...>, Set> {
       std::variant_alternative_t<Index, typename Set::Variant>::declaration().info.word...};
 
   // The index of the record whose command word is `word`, or the number of records. Each word
-  // is compared as the constant it is, which a compiler turns into a few comparisons of the
-  // length and the bytes.
+  // is compared as the constant it is, its length first and then its bytes, which a compiler
+  // turns into a few comparisons without a call.
   static std::size_t index_of(std::string_view word) {
     std::size_t found = sizeof...(Index);
-    static_cast<void>(((words[Index] == word ? (found = Index, false) : true) && ...));
+    static_cast<void>(((is_word<Index>(word) ? (found = Index, false) : true) && ...));
     return found;
+  }
+
+  template <std::size_t At>
+  static bool is_word(std::string_view word) {
+    return words[At].size() == word.size() &&
+           std::char_traits<char>::compare(words[At].data(), word.data(), word.size()) == 0;
   }
 
   static constexpr bool (*fill[])(const FillContext&, cmdline::Matches&, Set&,
@@ -349,22 +479,20 @@ bool fill_set(const FillContext& context, cmdline::Matches& level, Set& out,
     failure = cmdline::failures::subcommand_required();
     return false;
   }
-  const std::string_view word = sub->command().word();
+  return fill_matched_set(context, *sub, out, failure);
+}
+
+// Fills `out` with the record of the subcommand matched at `sub`.
+template <CommandSet Set>
+bool fill_matched_set(const FillContext& context, cmdline::Matches& sub, Set& out,
+                      std::optional<cmdline::Failure>& failure) {
+  const std::string_view word = sub.command().word();
   const std::size_t index = SetOperations<Set>::index_of(word);
   if (index == std::size(SetOperations<Set>::words)) {
     failure = cmdline::failures::unrecognized_command_word(word);
     return false;
   }
-  return SetOperations<Set>::fill[index](context, *sub, out, failure);
-}
-
-// The record of the subcommand matched at `level`, or why there is none.
-template <CommandSet Set>
-std::optional<cmdline::Failure> fill_set(const FillContext& context, cmdline::Matches& level,
-                                         Set& out) {
-  std::optional<cmdline::Failure> failure;
-  fill_set(context, level, out, failure);
-  return failure;
+  return SetOperations<Set>::fill[index](context, sub, out, failure);
 }
 
 // --- text form
@@ -393,6 +521,14 @@ template <class Value>
 void append_field_text(std::string& out, const Value& value) {
   if constexpr (CommandSet<Value>) {
     SetOperations<Value>::append_text[held_index(value)](out, value);
+  } else if constexpr (OptionalSet<Value>) {
+    if (!value) {
+      OptionalForm::append_none(out);
+      return;
+    }
+    OptionalForm::open_some(out);
+    append_field_text(out, *value);
+    OptionalForm::close_some(out);
   } else {
     FieldTraits<Value>::append_text(out, value);
   }
@@ -457,6 +593,10 @@ void append_record_words(std::vector<std::string>& out, const Record& record) {
     const Value& value = record.*field.member;
     if constexpr (CommandSet<Value>) {
       append_set_words(words.nested(), value);
+    } else if constexpr (OptionalSet<Value>) {
+      if (value) {
+        append_set_words(words.nested(), *value);
+      }
     } else if constexpr (FieldTraits<Value>::kind == cmdline::ArgKind::Flag) {
       if (value) {
         words.flag(field.long_name);
@@ -497,19 +637,53 @@ const cmdline::Command* find_command(const Set& set, const cmdline::Command& lev
   return SetOperations<Set>::find_command[held_index(set)](set, level);
 }
 
-template <CommandSet Set, std::size_t Index>
-const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
-    const Set& set, const cmdline::Command& level) {
+// The command of `record`, declared as `command`, or that of the record its nested set holds.
+template <class Record>
+const cmdline::Command* command_of_record(const Record& record, const cmdline::Command& command) {
   static constexpr auto declaration = Record::declaration();
-  const Record& record = std::get<Index>(set.value);
-  const cmdline::Command* command = level.find_subcommand(declaration.info.word);
+  const cmdline::Command* found = &command;
   declare::each_field(declaration, [&](const auto& field) {
-    if constexpr (!is_argument<decltype(field)>) {
-      command = detail::find_command(record.*field.member, *command);
+    using Value = FieldValue<decltype(field)>;
+    const Value& value = record.*field.member;
+    if constexpr (CommandSet<Value>) {
+      found = detail::find_command(value, *found);
+    } else if constexpr (OptionalSet<Value>) {
+      if (value) {
+        found = detail::find_command(*value, *found);
+      }
     }
     return true;
   });
-  return command;
+  return found;
+}
+
+template <CommandSet Set, std::size_t Index>
+const cmdline::Command* AlternativeOperations<Set, Index>::find_command(
+    const Set& set, const cmdline::Command& level) {
+  return command_of_record(std::get<Index>(set.value),
+                           *level.find_subcommand(Record::declaration().info.word));
+}
+
+// --- a program declared as a record
+
+// Declares the program `Top` on `root`: its own arguments and the subcommands of its set, which
+// must be given unless the set is optional. Given neither a subcommand nor an argument, a program
+// with subcommands answers with its help.
+template <ProgramRecord Top>
+void declare_top_level(cmdline::Command& root) {
+  using Arguments = DeclaredArguments<Top>;
+  static_assert(Arguments::rules_hold);
+  if constexpr (Arguments::count > 0) {
+    root.groups(Arguments::group).args(Arguments::specs);
+  }
+  declare::each_field(Arguments::declaration, [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      declare_set<NestedSet<decltype(field)>>(root);
+      root.subcommand_required(!OptionalSet<FieldValue<decltype(field)>>).help_on_empty();
+    }
+    return true;
+  });
+  root.about(Arguments::declaration.info.about).version(Arguments::declaration.info.version);
 }
 
 }  // namespace vesk::records::detail

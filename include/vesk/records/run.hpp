@@ -40,6 +40,21 @@ template <CommandSet Set, class OnRecord>
       [&](const Set& set) { return on_record(set); });
 }
 
+// The same for a program declared as the record `Top` (see declare::program); the record goes to
+// `on_record(const Top&)`.
+template <ProgramRecord Top, class OnRecord>
+[[nodiscard]] int run(int argc, const char* const* argv, OnRecord&& on_record) {
+#ifdef _WIN32
+  cmdline::use_binary_output();
+#endif
+  return cmdline::run(
+      Top::declaration().info.word,
+      [&](const cmdline::RenderOptions& options) {
+        return parse_records<Top>(cmdline::WordList(argc, argv), options);
+      },
+      [&](const Top& top) { return on_record(top); });
+}
+
 #ifdef _WIN32
 // The form of `wmain`: the words as Windows gives them, in UTF-16 (see cmdline::WideWords).
 template <CommandSet Set, class OnRecord>
@@ -54,6 +69,16 @@ template <CommandSet Set, class OnRecord>
       },
       [&](const Set& set) { return on_record(set); });
 }
+
+template <ProgramRecord Top, class OnRecord>
+[[nodiscard]] int run(int argc, const wchar_t* const* argv, OnRecord&& on_record) {
+  cmdline::use_binary_output();
+  const cmdline::WideWords words(argc, argv);
+  return cmdline::run(
+      Top::declaration().info.word,
+      [&](const cmdline::RenderOptions& options) { return parse_records<Top>(words, options); },
+      [&](const Top& top) { return on_record(top); });
+}
 #endif
 
 // Renders a failure of the program's own against the subcommand `parsed` is the record of (see
@@ -65,6 +90,13 @@ template <CommandSet Set>
                                   const Set& parsed) {
   render_failure(failure, program, parsed, {.width = cmdline::terminal_width(stderr)});
   return cmdline::write_failure(program.word, failure);
+}
+
+// The same for a program declared as the record `Top`, `parsed` being the record a parse gave.
+template <ProgramRecord Top>
+[[nodiscard]] int present_failure(cmdline::Failure failure, const Top& parsed) {
+  render_failure(failure, parsed, {.width = cmdline::terminal_width(stderr)});
+  return cmdline::write_failure(Top::declaration().info.word, failure);
 }
 
 }  // namespace vesk::records

@@ -33,7 +33,7 @@ namespace vesk::cmdline::rules {
   RULE(long_name_malformed, 2, "an argument's long name begins with '-' or holds '='")             \
   RULE(flag_takes_value, 1, "an argument is declared both a flag and taking a value")              \
   RULE(flag_has_default, 1, "a flag has a default")                                                \
-  RULE(default_refused, 2, "an argument's default is refused by its own type")                     \
+  RULE(default_refused, 2, "an argument's default is refused by its type or its check")            \
   RULE(option_kind_positional, 1,                                                                  \
        "an argument is repeated or counted, as only an option can be, but has no option name")     \
   RULE(positional_kind_named, 1, "a positional list has an option name")                           \

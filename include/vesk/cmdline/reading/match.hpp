@@ -47,6 +47,8 @@ class WordRange {
   std::uint32_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   std::string_view operator[](std::uint32_t index) const { return words_[first_ + index]; }
+  // Where the word at `index` came from: a whole word of the command line.
+  ValueSource source(std::uint32_t index) const { return {first_ + index, 0}; }
   template <class Visit>
   bool each(Visit&& visit) const {
     return words_.each(first_, count_, std::forward<Visit>(visit));
