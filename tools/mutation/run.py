@@ -584,9 +584,11 @@ def write_source(path: Path, text: str) -> None:
         target.write(text)
 
 
-def all_mutants(repository: Path, source_root: str) -> list[Mutant]:
+def all_mutants(repository: Path, source_root: str, compiled: set[str]) -> list[Mutant]:
     mutants = []
     for relative in source_files(repository, source_root):
+        if relative not in compiled:
+            continue  # built for another system only, or not at all
         text = read_source(repository / relative)
         mutants.extend(find_mutants(relative, text))
     return mutants
@@ -748,8 +750,8 @@ def first_error(output: str, copy: Path) -> str:
     return lines[-1].strip()[:300] if lines else ""
 
 
-def prepare_copy(repository: Path, files: list[str], copy: Path, settings: Settings,
-                 runner: Runner, log) -> None:  # fmt: skip
+def build_copy(repository: Path, files: list[str], copy: Path, settings: Settings,
+               runner: Runner, log, jobs: int) -> None:  # fmt: skip
     copy.mkdir(parents=True, exist_ok=True)
     synchronise(repository, files, copy)
     build_directory = copy / "build" / settings.preset
@@ -758,11 +760,34 @@ def prepare_copy(repository: Path, files: list[str], copy: Path, settings: Setti
         if code != 0:
             raise RuntimeError(f"{copy}: cmake --preset {settings.preset} failed:\n{output[-3000:]}")
     log(f"{copy.name}: building the unchanged tree")
-    code, output = runner.run(
-        ["cmake", "--build", str(build_directory), "-j", str(settings.build_jobs)], copy, 7200
-    )
+    code, output = runner.run(["cmake", "--build", str(build_directory), "-j", str(jobs)], copy, 7200)
     if code != 0:
         raise RuntimeError(f"{copy}: the unchanged tree does not build:\n{output[-3000:]}")
+
+
+def compiled_files(copy: Path, settings: Settings) -> set[str]:
+    """The copy's files that its build compiles, sources and the headers they include, as the
+    compiler's dependency lists that ninja keeps name them: a file built only for another
+    system gives no mutants, since none of them could be told from the unchanged tree here."""
+    listed = subprocess.run(["ninja", "-C", str(copy / "build" / settings.preset), "-t", "deps"],
+                            check=True, capture_output=True, text=True).stdout  # fmt: skip
+    compiled = set()
+    for line in listed.splitlines():
+        if line.startswith(" "):
+            path = Path(line.strip())
+            if not path.is_absolute():
+                path = copy / "build" / settings.preset / path
+            try:
+                compiled.add(Path(os.path.normpath(path)).relative_to(copy).as_posix())
+            except ValueError:
+                continue  # a system header
+    return compiled
+
+
+def prepare_copy(repository: Path, files: list[str], copy: Path, settings: Settings,
+                 runner: Runner, log) -> None:  # fmt: skip
+    build_copy(repository, files, copy, settings, runner, log, settings.build_jobs)
+    build_directory = copy / "build" / settings.preset
     started = time.monotonic()
     code, output = runner.run(ctest_command(build_directory, settings), copy, 3600,
                               **settings.test_limits())  # fmt: skip
@@ -838,8 +863,11 @@ def report(chosen: list[Mutant], results: dict[str, dict], seed: int, markdown: 
     totals = dict.fromkeys(STATUSES, 0)
     for entry in done:
         totals[entry["status"]] += 1
+    complete_prefix = next((i for i, m in enumerate(chosen) if m.key not in results), len(chosen))
     lines = [
-        f"Seed {seed}, sample of {len(chosen)} mutants, {len(done)} done.",
+        f"Seed {seed}, sample of {len(chosen)} mutants, {len(done)} done"
+        + ("." if complete_prefix == len(chosen) else
+           f"; the first {complete_prefix} are all done (--sample {complete_prefix})."),
         "Killed {killed}, survived {survived}, did not compile {did-not-compile}, "
         "timed out {timed-out}.".format(**totals),
     ]
@@ -886,17 +914,22 @@ def format_table(header: list[str], rows: list[list[str]], markdown: bool) -> li
 # The run.
 
 
-def work_groups(pending: list[Mutant], size: int) -> list[list[Mutant]]:
-    """Mutants of one file, in order, in groups of at most `size`, so that a copy rebuilds one
-    file for most mutants and the copies finish at about the same time."""
-    by_file: dict[str, list[Mutant]] = {}
-    for mutant in pending:
-        by_file.setdefault(mutant.file, []).append(mutant)
+def work_groups(pending: list[Mutant], wave: int, size: int) -> list[list[Mutant]]:
+    """The pending mutants in the sample's order, in waves of `wave`: a run stopped early has
+    done about a first part of the sample, which a smaller --sample reports whole. In a wave,
+    mutants of one file go together in groups of at most `size`, so that a copy rebuilds one
+    file for most mutants and the copies finish the wave at about the same time."""
     groups = []
-    for name in sorted(by_file):
-        ordered = sorted(by_file[name], key=lambda m: m.start)
-        groups += [ordered[i : i + size] for i in range(0, len(ordered), size)]
-    groups.sort(key=len, reverse=True)
+    for first in range(0, len(pending), wave):
+        by_file: dict[str, list[Mutant]] = {}
+        for mutant in pending[first : first + wave]:
+            by_file.setdefault(mutant.file, []).append(mutant)
+        in_wave = []
+        for name in sorted(by_file):
+            ordered = sorted(by_file[name], key=lambda m: m.start)
+            in_wave += [ordered[i : i + size] for i in range(0, len(ordered), size)]
+        in_wave.sort(key=len, reverse=True)
+        groups += in_wave
     return groups
 
 
@@ -949,7 +982,19 @@ def main() -> int:
         memory_limit_mb=arguments.memory_limit_mb,
     )
 
-    mutants = all_mutants(repository, arguments.source_root)
+    log_lock = threading.Lock()
+
+    def log(message: str) -> None:
+        with log_lock:
+            print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+    # The first copy is built before the mutants are listed, as its build tells which files are
+    # compiled here; it may take every job the copies are given, as nothing else runs yet.
+    files = tree_files(repository)
+    first_copy = scratch / "copy-1"
+    build_copy(repository, files, first_copy, settings, Runner(threading.Event()), log,
+               settings.build_jobs * max(1, arguments.jobs))  # fmt: skip
+    mutants = all_mutants(repository, arguments.source_root, compiled_files(first_copy, settings))
     chosen = sample(mutants, arguments.seed, arguments.sample or None)
     if arguments.list:
         for mutant in chosen:
@@ -965,11 +1010,6 @@ def main() -> int:
     commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], cwd=repository, check=True,
                             capture_output=True, text=True).stdout.strip()  # fmt: skip
     pending = [mutant for mutant in chosen if mutant.key not in results]
-    log_lock = threading.Lock()
-
-    def log(message: str) -> None:
-        with log_lock:
-            print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
     log(f"{len(mutants)} mutants in {arguments.source_root}/; seed {arguments.seed}, sample "
         f"{len(chosen)}, {len(chosen) - len(pending)} done before, {len(pending)} to run; "
@@ -978,14 +1018,13 @@ def main() -> int:
         print(report(chosen, results, arguments.seed, arguments.markdown))
         return 0
 
-    scratch.mkdir(parents=True, exist_ok=True)
     results_path.parent.mkdir(parents=True, exist_ok=True)
-    files = tree_files(repository)
     pristine = {m.file: read_source(repository / m.file) for m in pending}
     copies_needed = max(1, min(arguments.jobs, len(pending)))
-    group_size = max(1, min(10, len(pending) // (copies_needed * 4) or 1))
+    wave = max(50, 20 * copies_needed)
+    group_size = max(1, min(10, min(wave, len(pending)) // (copies_needed * 4)))
     work: queue.Queue[list[Mutant]] = queue.Queue()
-    for group in work_groups(pending, group_size):
+    for group in work_groups(pending, wave, group_size):
         work.put(group)
     stop = threading.Event()
     write_lock = threading.Lock()
