@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import argparse
 import dataclasses
+import fcntl
 import hashlib
 import json
 import os
@@ -983,18 +984,38 @@ def main() -> int:
     )
 
     log_lock = threading.Lock()
+    # A list or a report is the output; what is done on the way to it goes aside.
+    log_stream = sys.stderr if arguments.list or arguments.report else sys.stdout
 
     def log(message: str) -> None:
         with log_lock:
-            print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+            print(f"[{time.strftime('%H:%M:%S')}] {message}", file=log_stream, flush=True)
 
-    # The first copy is built before the mutants are listed, as its build tells which files are
-    # compiled here; it may take every job the copies are given, as nothing else runs yet.
+    # One run at a time uses the copies. A report or a list made while a run goes on reads the
+    # files compiled as the run found them, and leaves the copies alone.
+    scratch.mkdir(parents=True, exist_ok=True)
+    lock = (scratch / "lock").open("w")
+    compiled_path = scratch / f"compiled-{arguments.preset}.txt"
+    running = False
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        running = True
+    if running and not ((arguments.list or arguments.report) and compiled_path.exists()):
+        print(f"another run is using {scratch}; try again when it has ended", file=sys.stderr)
+        return 1
     files = tree_files(repository)
-    first_copy = scratch / "copy-1"
-    build_copy(repository, files, first_copy, settings, Runner(threading.Event()), log,
-               settings.build_jobs * max(1, arguments.jobs))  # fmt: skip
-    mutants = all_mutants(repository, arguments.source_root, compiled_files(first_copy, settings))
+    if running:
+        compiled = set(compiled_path.read_text(encoding="utf-8").split())
+    else:
+        # The first copy is built before the mutants are listed, as its build tells which files
+        # are compiled here; it may take every job the copies are given, as nothing else runs.
+        first_copy = scratch / "copy-1"
+        build_copy(repository, files, first_copy, settings, Runner(threading.Event()), log,
+                   settings.build_jobs * max(1, arguments.jobs))  # fmt: skip
+        compiled = compiled_files(first_copy, settings)
+        compiled_path.write_text("\n".join(sorted(compiled)) + "\n", encoding="utf-8")
+    mutants = all_mutants(repository, arguments.source_root, compiled)
     chosen = sample(mutants, arguments.seed, arguments.sample or None)
     if arguments.list:
         for mutant in chosen:
