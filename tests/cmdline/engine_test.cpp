@@ -886,6 +886,14 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
       {{"send", "bob", "--subject", "-x"}, "to pass '-x' as the value, use '--subject=-x'"},
       // The start of a name is close to it, unless it starts another name as well.
       {{"send", "bob", "--subj", "x"}, "a similar argument exists: '--subject'"},
+      {{"send", "bob", "--sabjac", "x"}, ""},  // the start of a name, but two edits off
+      // A stray byte is one character, which takes an edit like any other.
+      {{"sen\xFF"
+        "d"},
+       "a similar subcommand exists: 'send'"},
+      {{"s\xFF"
+        "xxend"},
+       ""},
       {{"no", "add", "t"}, ""},
       {{"not", "add", "t"}, "a similar subcommand exists: 'notes'"},
       // Closer to a hidden word than to any visible one: nothing to suggest.
@@ -904,6 +912,43 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A start with one edit is closer than a whole name two edits away; a short option of the other
+// case is found at both ends of the alphabet.
+TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
+  cmdline::Definition def("p");
+  cmdline::Command& root = def.root();
+  const auto flag = [](cmdline::Command& command, std::string_view id, char letter) {
+    command.arg(id).long_name(id).short_name(letter).kind(ArgKind::Flag).help("A flag");
+  };
+  cmdline::Command& one = root.subcommand("one").about("Upper-case A, lower-case z");
+  flag(one, "upper-a", 'A');
+  flag(one, "lower-z", 'z');
+  cmdline::Command& two = root.subcommand("two").about("Lower-case a, upper-case Z");
+  flag(two, "lower-a", 'a');
+  flag(two, "upper-z", 'Z');
+  root.subcommand("reporting").about("A long name to start");
+  root.subcommand("xeporty").about("Two edits from the typo");
+  struct Case {
+    Words args;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {{"reportx"}, "a similar subcommand exists: 'reporting'"},
+      {{"one", "-a"}, "a similar argument exists: '-A'"},
+      {{"one", "-Z"}, "a similar argument exists: '-z'"},
+      {{"two", "-A"}, "a similar argument exists: '-a'"},
+      {{"two", "-z"}, "a similar argument exists: '-Z'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Words words = {"p"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    const auto result = cmdline::match(root, std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(tip_of(result.error().rendered()), c.tip);
   }
 }
 
