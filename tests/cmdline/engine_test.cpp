@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -952,6 +953,21 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
   }
 }
 
+// Texts that start at the left edge use the whole width there: an about text as wide as the
+// terminal stays on one line, and a footer broken to fit starts each line at the edge.
+TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
+  const Parse parse({"--version"});
+  cmdline::Failure failure(ErrorKind::InvalidValue, "bad", "");
+  cmdline::render_failure(failure, parse.command({"list"}), {.width = 20});
+  EXPECT_EQ(failure.rendered(),
+            "error: bad\n\nUsage: tool list\n       [OPTIONS]\n\nFor more\ninformation, try\n"
+            "'--help'.\n");
+  cmdline::Definition def("p");
+  def.root().about("Twenty columns wide!");
+  EXPECT_TRUE(
+      cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
+}
+
 // A tip is the text after the label the rendering writes, so one given with that label shows it
 // once.
 TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
@@ -1113,6 +1129,23 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "",
        {},
        {}},
+      // A word that reads as no number is not told why it cannot be the value.
+      {{"send", "bob", "--timeout", "-v"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>' but none was supplied",
+       "",
+       {},
+       {}},
+      {{"notes", "drop", "-x"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-x' found",
+       "",
+       {},
+       {}},
+      // A byte 0x80 past the first letter is no letter: the word is shown whole.
+      {{"-q\x80"}, ErrorKind::UnknownArgument, "unexpected argument '-q\\x80' found", "", {}, {}},
+      // An option that the subcommand after it lacks too is not said to be one of it.
+      {{"-u", "list"}, ErrorKind::UnknownArgument, "unexpected argument '-u' found", "", {}, {}},
       // `help` given words past a command without subcommands.
       {{"help", "send", "bob"},
        ErrorKind::InvalidSubcommand,
@@ -1141,6 +1174,16 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
   }
 }
 
+// The names a program's own messages and the tests' reports give the kinds: one for each.
+TEST(Failures, EachErrorKindHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (auto kind = static_cast<std::uint8_t>(ErrorKind::MissingRequiredArgument);
+       kind <= static_cast<std::uint8_t>(ErrorKind::RepeatedArgument); ++kind) {
+    EXPECT_TRUE(names.insert(cmdline::error_kind_name(static_cast<ErrorKind>(kind))).second)
+        << static_cast<int>(kind);
+  }
+}
+
 TEST(Failures, TypedWordsCannotDriveTheTerminal) {
   struct Case {
     std::string word;
@@ -1150,6 +1193,7 @@ TEST(Failures, TypedWordsCannotDriveTheTerminal) {
       {"\x1B[31m", "\\x1B[31m"},
       {"a\nb", "a\\x0Ab"},
       {"\x7F", "\\x7F"},
+      {"\x1F", "\\x1F"},
       {"\xC2\x9B"
        "31m",
        "\\xC2\\x9B31m"},  // the one-byte form of ESC [
