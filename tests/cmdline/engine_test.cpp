@@ -968,6 +968,27 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
       cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
 }
 
+// A conflict names the option given last first, two options of one group of letters as well.
+TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
+  cmdline::Definition def("p");
+  static constexpr std::string_view x_conflicts[] = {"y"};
+  def.root()
+      .arg("x")
+      .long_name("x")
+      .short_name('x')
+      .kind(ArgKind::Flag)
+      .conflicts_with(x_conflicts)
+      .help("X");
+  def.root().arg("y").long_name("y").short_name('y').kind(ArgKind::Flag).help("Y");
+  for (const Words& words : {Words{"p", "-x", "-y"}, Words{"p", "-xy"}}) {
+    SCOPED_TRACE(shown(words));
+    const auto result =
+        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().message(), "the argument '--y' cannot be used with '--x'");
+  }
+}
+
 // A tip is the text after the label the rendering writes, so one given with that label shows it
 // once.
 TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
