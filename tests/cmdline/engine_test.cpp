@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -886,6 +887,14 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
       {{"send", "bob", "--subject", "-x"}, "to pass '-x' as the value, use '--subject=-x'"},
       // The start of a name is close to it, unless it starts another name as well.
       {{"send", "bob", "--subj", "x"}, "a similar argument exists: '--subject'"},
+      {{"send", "bob", "--sabjac", "x"}, ""},  // the start of a name, but two edits off
+      // A stray byte is one character, which takes an edit like any other.
+      {{"sen\xFF"
+        "d"},
+       "a similar subcommand exists: 'send'"},
+      {{"s\xFF"
+        "xxend"},
+       ""},
       {{"no", "add", "t"}, ""},
       {{"not", "add", "t"}, "a similar subcommand exists: 'notes'"},
       // Closer to a hidden word than to any visible one: nothing to suggest.
@@ -904,6 +913,79 @@ TEST(Failures, TipNamesTheClosestVisibleWord) {
     const Parse parse(c.args);
     ASSERT_FALSE(parse.ok());
     EXPECT_EQ(tip_of(parse.failure().rendered()), c.tip);
+  }
+}
+
+// A start with one edit is closer than a whole name two edits away; a short option of the other
+// case is found at both ends of the alphabet.
+TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
+  cmdline::Definition def("p");
+  cmdline::Command& root = def.root();
+  const auto flag = [](cmdline::Command& command, std::string_view id, char letter) {
+    command.arg(id).long_name(id).short_name(letter).kind(ArgKind::Flag).help("A flag");
+  };
+  cmdline::Command& one = root.subcommand("one").about("Upper-case A, lower-case z");
+  flag(one, "upper-a", 'A');
+  flag(one, "lower-z", 'z');
+  cmdline::Command& two = root.subcommand("two").about("Lower-case a, upper-case Z");
+  flag(two, "lower-a", 'a');
+  flag(two, "upper-z", 'Z');
+  root.subcommand("reporting").about("A long name to start");
+  root.subcommand("xeporty").about("Two edits from the typo");
+  struct Case {
+    Words args;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {{"reportx"}, "a similar subcommand exists: 'reporting'"},
+      {{"one", "-a"}, "a similar argument exists: '-A'"},
+      {{"one", "-Z"}, "a similar argument exists: '-z'"},
+      {{"two", "-A"}, "a similar argument exists: '-a'"},
+      {{"two", "-z"}, "a similar argument exists: '-Z'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    Words words = {"p"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    const auto result = cmdline::match(root, std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(tip_of(result.error().rendered()), c.tip);
+  }
+}
+
+// Texts that start at the left edge use the whole width there: an about text as wide as the
+// terminal stays on one line, and a footer broken to fit starts each line at the edge.
+TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
+  const Parse parse({"--version"});
+  cmdline::Failure failure(ErrorKind::InvalidValue, "bad", "");
+  cmdline::render_failure(failure, parse.command({"list"}), {.width = 20});
+  EXPECT_EQ(failure.rendered(),
+            "error: bad\n\nUsage: tool list\n       [OPTIONS]\n\nFor more\ninformation, try\n"
+            "'--help'.\n");
+  cmdline::Definition def("p");
+  def.root().about("Twenty columns wide!");
+  EXPECT_TRUE(
+      cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
+}
+
+// A conflict names the option given last first, two options of one group of letters as well.
+TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
+  cmdline::Definition def("p");
+  static constexpr std::string_view x_conflicts[] = {"y"};
+  def.root()
+      .arg("x")
+      .long_name("x")
+      .short_name('x')
+      .kind(ArgKind::Flag)
+      .conflicts_with(x_conflicts)
+      .help("X");
+  def.root().arg("y").long_name("y").short_name('y').kind(ArgKind::Flag).help("Y");
+  for (const Words& words : {Words{"p", "-x", "-y"}, Words{"p", "-xy"}}) {
+    SCOPED_TRACE(shown(words));
+    const auto result =
+        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().message(), "the argument '--y' cannot be used with '--x'");
   }
 }
 
@@ -1068,6 +1150,23 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
        "",
        {},
        {}},
+      // A word that reads as no number is not told why it cannot be the value.
+      {{"send", "bob", "--timeout", "-v"},
+       ErrorKind::MissingValue,
+       "a value is required for '--timeout <TIMEOUT>' but none was supplied",
+       "",
+       {},
+       {}},
+      {{"notes", "drop", "-x"},
+       ErrorKind::UnknownArgument,
+       "unexpected argument '-x' found",
+       "",
+       {},
+       {}},
+      // A byte 0x80 past the first letter is no letter: the word is shown whole.
+      {{"-q\x80"}, ErrorKind::UnknownArgument, "unexpected argument '-q\\x80' found", "", {}, {}},
+      // An option that the subcommand after it lacks too is not said to be one of it.
+      {{"-u", "list"}, ErrorKind::UnknownArgument, "unexpected argument '-u' found", "", {}, {}},
       // `help` given words past a command without subcommands.
       {{"help", "send", "bob"},
        ErrorKind::InvalidSubcommand,
@@ -1096,6 +1195,16 @@ TEST(Failures, SlipsAreToldAsTypedAndTipsLeadToWhatWasMeant) {
   }
 }
 
+// The names a program's own messages and the tests' reports give the kinds: one for each.
+TEST(Failures, EachErrorKindHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (auto kind = static_cast<std::uint8_t>(ErrorKind::MissingRequiredArgument);
+       kind <= static_cast<std::uint8_t>(ErrorKind::RepeatedArgument); ++kind) {
+    EXPECT_TRUE(names.insert(cmdline::error_kind_name(static_cast<ErrorKind>(kind))).second)
+        << static_cast<int>(kind);
+  }
+}
+
 TEST(Failures, TypedWordsCannotDriveTheTerminal) {
   struct Case {
     std::string word;
@@ -1105,6 +1214,7 @@ TEST(Failures, TypedWordsCannotDriveTheTerminal) {
       {"\x1B[31m", "\\x1B[31m"},
       {"a\nb", "a\\x0Ab"},
       {"\x7F", "\\x7F"},
+      {"\x1F", "\\x1F"},
       {"\xC2\x9B"
        "31m",
        "\\xC2\\x9B31m"},  // the one-byte form of ESC [

@@ -85,6 +85,7 @@ TEST(Columns, CountsTheColumnsATerminalShows) {
       {"\xF0\x9F\x98\x80", 2},  // an emoji
       {"\xF0\xA0\x80\x80", 2},  // an ideograph beyond the BMP
       {"\xC2\xAD", 1},          // the soft hyphen is drawn
+      {"\xCD\xAF", 0},          // U+036F, the last of a range of combining marks
       {"\xFF", 1},              // a byte that is not UTF-8
   };
   for (const Case& c : cases) {

@@ -23,6 +23,7 @@ TEST(DecodeUtf8, KeepsToTheWellFormedSequencesAtEveryBoundary) {
       {"\xC2\x80", 0x80, 2, 2},
       {"\xDF\xBF", 0x7FF, 2, 2},
       {"\xC1\xBF", 0, 0, 0},  // overlong
+      {"\xC3\x7F", 0, 0, 0},  // a lead before a byte below the continuation bytes
       {"\xE0\xA0\x80", 0x800, 3, 3},
       {"\xE0\x9F\xBF", 0, 0, 0},  // overlong
       {"\xED\x9F\xBF", 0xD7FF, 3, 3},
@@ -31,6 +32,9 @@ TEST(DecodeUtf8, KeepsToTheWellFormedSequencesAtEveryBoundary) {
       {"\xEE\x80\x80", 0xE000, 3, 3},
       {"\xF0\x90\x80\x80", 0x10000, 4, 4},
       {"\xF0\x8F\xBF\xBF", 0, 0, 0},  // overlong
+      {"\xF1\x80\x80\x80", 0x40000, 4, 4},
+      {"\xF1\x7F\x80\x80", 0, 0, 0},
+      {"\xF3\xBF\xBF\xBF", 0xFFFFF, 4, 4},
       {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4, 4},
       {"\xF4\x90\x80\x80", 0, 0, 0},  // beyond U+10FFFF
       {"\xF5\x80\x80\x80", 0, 0, 0},

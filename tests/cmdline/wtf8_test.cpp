@@ -24,10 +24,19 @@ TEST(Wtf8, EveryUtf16WordRoundTrips) {
       // points from U+20000 on tell apart.
       {u"\U00020BB7", "\xF0\xA0\xAE\xB7"},
       {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+      // The last code point of each length and the first of the next.
+      {u"\u007F\u0080\u07FF\u0800\uFFFF\U00010000",
+       "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"},
       // A lone high surrogate before a character whose form also begins with 0xED.
       {std::u16string_view(u"a\u2C00z\xD800\uD55C", 5), "a\xE2\xB0\x80z\xED\xA0\x80\xED\x95\x9C"},
       {std::u16string_view(u"a\xD800z", 3), "a\xED\xA0\x80z"},
       {std::u16string_view(u"\xDC00", 1), "\xED\xB0\x80"},
+      // Unpaired low surrogates after a character and after the unit just below the high ones.
+      {std::u16string_view(u"a\xDC00\xD7FF\xDFFF", 4), "a\xED\xB0\x80\xED\x9F\xBF\xED\xBF\xBF"},
+      // Two high surrogates, the first and the last, are two unpaired units.
+      {std::u16string_view(u"\xD800\xDBFF", 2), "\xED\xA0\x80\xED\xAF\xBF"},
+      // A lone high surrogate before a character whose second byte is that of a low one.
+      {std::u16string_view(u"\xD800\u0C00", 2), "\xED\xA0\x80\xE0\xB0\x80"},
       // A low surrogate before a high one is two unpaired units, not a pair.
       {std::u16string_view(u"\xDC00\xD800", 2), "\xED\xB0\x80\xED\xA0\x80"},
   };
@@ -44,6 +53,7 @@ TEST(Wtf8, BytesThatNoUtf16CouldGiveAreRefused) {
       "\xE6\x97",                  // cut short
       "\xF4\x90\x80\x80",          // beyond U+10FFFF
       "\xED\xA0\xBD\xED\xB8\x80",  // a surrogate pair written as two code points
+      "\xED\xA0\x80\xED\xB0\x80",  // the same with the first low surrogate, U+DC00
       // The same after other characters.
       "abcd\xED\xA0\xBD\xED\xB8\x80",
       "\xC3\xA9xy\xED\xA0\xBD\xED\xB8\x80",

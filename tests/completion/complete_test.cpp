@@ -146,5 +146,19 @@ TEST_F(CompletionProperty, OffersNothingBeforeTheProgramOrAfterARefusal) {
       complete(definition_.root(), std::span<const std::string_view>(answered), 3).words.empty());
 }
 
+// `--name=` is completed as the option's value only where the option may be given: not where it
+// was given already.
+TEST(InlineValue, IsOfferedOnlyWhereTheOptionMayBeGiven) {
+  Definition definition("p");
+  Command& root = definition.root();
+  root.arg("name").value_name("NAME").help("A name");
+  root.arg("out").long_name("out").value_name("FILE").value_type(types::path).help("Where to");
+  const auto value_of_last = [&root](const Line& line) {
+    return complete(root, std::span<const std::string_view>(line), line.size() - 1).value;
+  };
+  EXPECT_EQ(value_of_last({"p", "--out="}), ValueCompletion::FileNames);
+  EXPECT_EQ(value_of_last({"p", "--out=a", "--out="}), ValueCompletion::None);
+}
+
 }  // namespace
 }  // namespace vesk::cmdline

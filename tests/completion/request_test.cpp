@@ -72,6 +72,9 @@ TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
       {"a`b", "'a`b'"},
       {"--message-file", "--message-file"},
       {"\u201Cdouble\u201D", "'\u201Cdouble\u201D'"},
+      {"az09AZ", "az09AZ"},
+      // Ends in the two bytes that follow a curly quote's E2, but is no quote.
+      {"\u1018", "'\u1018'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(powershell_quoted(c.text), c.quoted) << c.text;
@@ -87,6 +90,26 @@ TEST(PowerShellQuoting, TheScriptQuotesThePrograms) {
   EXPECT_NE(script.find("-CommandName 'it\u2019\u2019s'"), std::string::npos);
   EXPECT_NE(script.find("@('o''k', ('o''k' + '.exe'))"), std::string::npos);
   EXPECT_NE(script.find("(Join-Path $directory 'lib\u2018\u2018exec')"), std::string::npos);
+}
+
+// The POSIX shells' scripts name the program in single quotes, each in its own way of writing a
+// `'` there, and take its letters and digits alone into their function names.
+TEST(ShellQuoting, TheScriptsQuoteTheProgram) {
+  const Definition definition("Zed's-z9");
+  const Companion companion = {"z", "/lib"};
+  const std::string bash = completion_script(definition.root(), Shell::Bash, companion);
+  EXPECT_NE(bash.find("complete -F _Zed_s_z9 'Zed'\\''s-z9'\n"), std::string::npos) << bash;
+  const std::string zsh = completion_script(definition.root(), Shell::Zsh, companion);
+  EXPECT_NE(zsh.find("compdef _Zed_s_z9 'Zed'\\''s-z9'\n"), std::string::npos) << zsh;
+  const std::string fish = completion_script(definition.root(), Shell::Fish, companion);
+  EXPECT_NE(fish.find("complete -c 'Zed\\'s-z9' -f"), std::string::npos) << fish;
+}
+
+// A field of an answer is one line of one field, whatever control character a word holds.
+TEST(AnswerField, BlanksEveryControlCharacter) {
+  std::string out;
+  append_field(out, "a\x01\x1F b\x7F\n~");
+  EXPECT_EQ(out, "\ta   b  ~");
 }
 
 class Request : public ::testing::Test {
@@ -144,6 +167,7 @@ TEST_F(Request, ListsFileNamesForPowerShellQuoted) {
   const std::string hostile = "x\u2019;calc;\u2019";
   std::ofstream(directory / std::u8string(hostile.begin(), hostile.end())).put('\n');
   std::ofstream(directory / ".hidden").put('\n');
+  std::ofstream(directory / "-dash").put('\n');
   const std::string prefix =
       utf8_of(directory) + static_cast<char>(std::filesystem::path::preferred_separator);
   const std::string sub_line = "directory\t" + prefix + "sub" + prefix.back() + "\tsub\n";
@@ -157,11 +181,17 @@ TEST_F(Request, ListsFileNamesForPowerShellQuoted) {
     arguments.insert(arguments.end(), words.begin(), words.end());
     return answer(arguments);
   };
-  EXPECT_EQ(listed(prefix), sub_line + hostile_line);
+  const std::string dash_line = "file\t" + prefix + "-dash\t-dash\n";
+  EXPECT_EQ(listed(prefix), dash_line + sub_line + hostile_line);
   EXPECT_EQ(listed(prefix + "s"), sub_line);
   EXPECT_EQ(listed(prefix + "x"), hostile_line);
   EXPECT_EQ(listed(prefix + "."), hidden_line);
   EXPECT_EQ(listed(prefix + "none"), "");
+  // In the current directory a name that begins with `-` is offered as a path, not an option.
+  const std::filesystem::path working_directory = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  EXPECT_EQ(listed("-"), "file\t." + prefix.substr(prefix.size() - 1) + "-dash\t-dash\n");
+  std::filesystem::current_path(working_directory);
   std::filesystem::remove_all(directory);
 }
 
@@ -172,6 +202,7 @@ TEST_F(Request, RefusesMalformedRequests) {
                                                   {"words", "x", "vesk"},
                                                   {"words", "0", "vesk"},
                                                   {"words", "3", "vesk", "send"},
+                                                  {"words", "2x", "vesk", "send"},
                                                   {"powershell", "1", "vesk"},
                                                   {"powershell", "1", "x7"},
                                                   {"powershell", "1", "x7g"},

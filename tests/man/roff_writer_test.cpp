@@ -94,6 +94,29 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
   }
 }
 
+// Source lines are broken after 80 characters, at a space: a line of 80 stays whole, and so does a
+// longer one with no space to break at. An option that conflicts with two lists them both.
+TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
+  const std::string eighty = std::string(39, 'a') + ' ' + std::string(40, 'b');
+  const std::string unbroken(85, 'c');
+  cmdline::Definition def("tool");
+  cmdline::Command& root = def.root().about("Does things");
+  static constexpr std::string_view conflicts[] = {"first", "second"};
+  root.arg("both")
+      .long_name("both")
+      .kind(cmdline::ArgKind::Flag)
+      .conflicts_with(conflicts)
+      .help(eighty);
+  root.arg("first").long_name("first").kind(cmdline::ArgKind::Flag).help(unbroken);
+  root.arg("second").long_name("second").kind(cmdline::ArgKind::Flag).help("The second");
+  const std::string page = cmdline::render_manual_page(root, settings);
+  EXPECT_NE(page.find('\n' + eighty + '\n'), std::string::npos) << page;
+  EXPECT_NE(page.find('\n' + unbroken + "\n."), std::string::npos) << page;
+  EXPECT_NE(page.find("Cannot be used with \\fB\\-\\-first\\fR, \\fB\\-\\-second\\fR."),
+            std::string::npos)
+      << page;
+}
+
 TEST(ManualPagesOfASmallGrammar, AreAsRecorded) {
   std::vector<std::string> names;
   for (const cmdline::ManualPage& page : pages()) {

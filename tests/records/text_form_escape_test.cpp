@@ -33,6 +33,7 @@ constexpr EscapeCase kTextCases[] = {
     {"NUL inside text", "a\0b"sv, R"(a\0b)"},
     {"escape control", "\x1b[0m", R"(\u{1b}[0m)"},
     {"delete", "\x7f", R"(\u{7f})"},
+    {"last control below the space", "\x1f", R"(\u{1f})"},
     {"C1 next line", "\xC2\x85", R"(\u{85})"},
     {"zero width space", "x\xE2\x80\x8By", R"(x\u{200b}y)"},
     {"byte order mark", "\xEF\xBB\xBF", R"(\u{feff})"},
