@@ -22,11 +22,14 @@ namespace vesk::records {
 // of `std::optional<T>` or `std::vector<T>` checks each value of `T` it holds; a flag takes none.
 template <class T>
 struct Check {
-  // Whether a value passes; null for no check. Where it is a constant expression, a default the
-  // check refuses is a compile error.
+  // Whether a value passes. Where it is a constant expression, a default the check refuses is a
+  // compile error.
   bool (*accepts)(const T& value) = nullptr;
   // The type the field's argument reads its words with: the field's type and the check.
   const cmdline::ValueType* type = nullptr;
+  // Whether there is a check. Told apart from the pointers, whose comparison with null a
+  // sanitized build of g++ does not take as a constant expression.
+  bool given = false;
 };
 
 namespace detail {
@@ -59,7 +62,7 @@ struct CheckedType {
 
 template <Described T, class Checker>
 constexpr Check<T> check_of() {
-  return {&Checker::template accepts<T>, &CheckedType<T, Checker>::type};
+  return {&Checker::template accepts<T>, &CheckedType<T, Checker>::type, true};
 }
 
 template <class Number>

@@ -89,7 +89,7 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
       .short_name = details.short_name,
       .has_default = has_default,
       .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
-      .type = details.check.type != nullptr ? details.check.type : &Traits::type,
+      .type = details.check.given ? details.check.type : &Traits::type,
       .kind = Traits::kind};
 }
 
@@ -140,7 +140,7 @@ struct DeclaredArguments {
     using Element = FieldElement<FieldValue<decltype(field)>>;
     Element value{};
     return ValueDescriptor<Element>::parse(field.details.default_value, value) ||
-           (field.details.check.accepts != nullptr && !field.details.check.accepts(value));
+           (field.details.check.given && !field.details.check.accepts(value));
   }
 
   // The rule the default of the field at `Index` breaks, where that is known at compile time;
@@ -347,7 +347,7 @@ VESK_API void report_missing_field(std::optional<cmdline::Failure>& failure, std
 // The type the argument of `field` reads its words with: its check's, or its traits'.
 template <class Record, class Value>
 constexpr const cmdline::ValueType& argument_type(const declare::Field<Record, Value>& field) {
-  return field.details.check.type != nullptr ? *field.details.check.type : FieldTraits<Value>::type;
+  return field.details.check.given ? *field.details.check.type : FieldTraits<Value>::type;
 }
 
 // Fills one field; false, with `failure` set, when it can't be filled. Failures are written
