@@ -227,9 +227,8 @@ void declare_set(cmdline::Command& parent);
 struct DeclaredCommand {
   std::string_view word;
   std::string_view about;
-  // The record's texts, where it has an alias or a footer: few have, so that declaring the
-  // others looks at neither.
-  const declare::CommandInfo* rare_texts = nullptr;
+  std::string_view alias;
+  std::string_view footer;
   bool hidden = false;
   // Declares the subcommands of a field that holds a set of them, if the record has one.
   void (*declare_nested)(cmdline::Command&) = nullptr;
@@ -244,15 +243,15 @@ constexpr DeclaredCommand declared_command() {
   using Arguments = DeclaredArguments<Record>;
   static_assert(Arguments::rules_hold);
   const declare::CommandInfo& info = Arguments::declaration.info;
-  DeclaredCommand declared{
-      .word = info.word,
-      .about = info.about,
-      .rare_texts =
-          info.alias.empty() && info.footer.empty() ? nullptr : &Arguments::declaration.info,
-      .hidden = info.hidden,
-      .groups = Arguments::count > 0 ? std::span<const cmdline::Group>(Arguments::group)
-                                     : std::span<const cmdline::Group>(),
-      .args = Arguments::specs};
+  DeclaredCommand declared{.word = info.word,
+                           .about = info.about,
+                           .alias = info.alias,
+                           .footer = info.footer,
+                           .hidden = info.hidden,
+                           .groups = Arguments::count > 0
+                                         ? std::span<const cmdline::Group>(Arguments::group)
+                                         : std::span<const cmdline::Group>(),
+                           .args = Arguments::specs};
   declare::each_field(Arguments::declaration, [&](const auto& field) {
     if constexpr (!is_argument<decltype(field)>) {
       declared.declare_nested = &declare_set<NestedSet<decltype(field)>>;
@@ -271,6 +270,7 @@ struct DeclaredCommands<std::variant<Records...>> {
   static_assert((Constructible<Records>::holds && ...));
   static_assert(declare::rules::siblings_hold<Records...>());
   static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
+  static constexpr bool any_footer = (!Records::declaration().info.footer.empty() || ...);
 };
 
 // Appends one subcommand per record of `Set`, in order; a record holding a set of its own gets
@@ -286,12 +286,13 @@ void declare_set(cmdline::Command& parent) {
       command.subcommand_required(declared.nested_required).help_on_empty();
     }
     command.about(declared.about).hidden(declared.hidden);
-    if (declared.rare_texts != nullptr) {
-      if (!declared.rare_texts->alias.empty()) {
-        command.alias(declared.rare_texts->alias);
-      }
-      if (!declared.rare_texts->footer.empty()) {
-        command.footer(declared.rare_texts->footer);
+    if (!declared.alias.empty()) {
+      command.alias(declared.alias);
+    }
+    // Looked at only in the sets where a record has a footer: few have.
+    if constexpr (DeclaredCommands<typename Set::Variant>::any_footer) {
+      if (!declared.footer.empty()) {
+        command.footer(declared.footer);
       }
     }
   }
