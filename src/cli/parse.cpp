@@ -13,7 +13,7 @@ ParseResult parse_words(const cmdline::WordList& words, const records::FillConte
   // Filled in place, where the caller receives it: a successful parse always names a command,
   // since `vesk` given none answers with its help.
   if (auto failure = records::detail::parse_declared<records::detail::program_storage_bytes<Cli>()>(
-          program_word, declare_top_level, words, {.width = options.width}, context,
+          program_word, declare_top_level, words, {.render = {.width = options.width}}, context,
           result.value())) {
     return std::move(*failure);
   }

@@ -42,7 +42,12 @@ void RecordWords::flag(std::string_view long_name) {
   out_.push_back(std::move(word));
 }
 
-void RecordWords::option(std::string_view long_name) {
+void RecordWords::option(std::string_view long_name, std::string_view bare_value) {
+  if (!bare_value.empty() && option_values_.size() == 1 && option_values_.front() == bare_value) {
+    flag(long_name);
+    option_values_.clear();
+    return;
+  }
   for (const std::string& value : option_values_) {
     // The `=` form takes the value whole, even when it is empty or begins with `-`.
     std::string word = "--";

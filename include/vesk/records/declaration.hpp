@@ -63,6 +63,16 @@ struct FieldDetails {
   char short_name = 0;
   // What the field asks of its values beyond their type (see checks.hpp).
   Check<FieldElement<Value>> check{};
+  // For an option that may be left out (optional or defaulted), the value it takes where it is
+  // given bare (`--color`); a value of its own is then given only in the same word
+  // (`--color=never`).
+  std::string_view bare_value{};
+  // The environment variable whose value stands in where the argument is not given, before its
+  // default; read only where a parse is handed a lookup (see parse_records, records::run).
+  std::string_view environment{};
+  // An option that is accepted after any subcommand below its own as well, its value kept in
+  // this record.
+  bool global = false;
 };
 
 // The same parts for any field, without a check, as declarations named them before a field's
@@ -85,6 +95,11 @@ struct Field {
   FieldDetails<Value> details;
 };
 
+// A flag, counted or not: the field's option is its name alone.
+template <class Value>
+inline constexpr bool takes_no_value = FieldTraits<Value>::kind == cmdline::ArgKind::Flag ||
+                                       FieldTraits<Value>::kind == cmdline::ArgKind::Counted;
+
 // The argument fills the field in its place among the positional words. The field's type needs
 // its ValueDescriptor (see value_types.hpp), or FieldTraits of its own (see field_traits.hpp).
 template <FieldName Name, class Record, ArgumentField Value>
@@ -93,8 +108,9 @@ constexpr Field<Record, Value> positional(Value Record::*member,
   return {member, Name.view(), {}, Spellings<Name>::placeholder, Form::Positional, details};
 }
 
-// The argument is an option (or a flag, for a `bool` field) named after the field. The field's
-// type needs its ValueDescriptor (see value_types.hpp), or FieldTraits of its own (see
+// The argument is an option (or a flag, for a `bool` field, counted for a records::Count) named
+// after the field; a `std::vector` field is an option that may be given again, each value kept. The
+// field's type needs its ValueDescriptor (see value_types.hpp), or FieldTraits of its own (see
 // field_traits.hpp).
 template <FieldName Name, class Record, ArgumentField Value>
 constexpr Field<Record, Value> option(Value Record::*member,
@@ -102,7 +118,7 @@ constexpr Field<Record, Value> option(Value Record::*member,
   return {member,
           Name.view(),
           Spellings<Name>::long_name,
-          std::is_same_v<Value, bool> ? std::string_view{} : Spellings<Name>::placeholder,
+          takes_no_value<Value> ? std::string_view{} : Spellings<Name>::placeholder,
           Form::Option,
           details};
 }
@@ -135,7 +151,8 @@ struct CommandInfo {
   std::string_view name{};  // the record's name in the text form
   std::string_view about{};
   bool hidden = false;
-  std::string_view alias{};  // always hidden
+  std::string_view alias{};   // always hidden
+  std::string_view footer{};  // shown at the end of the command's help
 };
 
 // One field of a declaration, at its place among the others.
@@ -182,6 +199,7 @@ struct ProgramInfo {
   std::string_view about{};
   // Given, the program answers -V/--version with it.
   std::string_view version{};
+  std::string_view footer{};  // shown at the end of the program's help
 };
 
 template <class... Fields>

@@ -115,20 +115,6 @@ bool read_matched(const FillContext& context, const cmdline::Value& value, std::
   }
 }
 
-// The same for one word of a trailing list, of which the match keeps no converted value.
-template <Described T>
-bool read_list_word(const FillContext& context, std::string_view word, cmdline::ValueSource source,
-                    std::string_view id, T& out, std::optional<cmdline::Failure>& failure) {
-  if constexpr (ReadsMatch<T>) {
-    return ValueDescriptor<T>::from_match(context, {word, 0, source}, id, out, failure);
-  } else if (auto rejection = ValueDescriptor<T>::parse(word, out)) {
-    report_refused_again(failure, id, *rejection);
-    return false;
-  } else {
-    return true;
-  }
-}
-
 }  // namespace detail
 
 template <Described Value>
@@ -164,41 +150,59 @@ struct FieldTraits<Value> {
   }
 };
 
-// A type of which a trailing list can hold values: any with a descriptor but the flag's.
+// A type of which a list can hold values: any with a descriptor but the flag's.
 template <class Item>
 concept ListItem = Described<Item> && !std::is_same_v<Item, bool>;
 
-// A trailing list: every word left, each a value of `Item`.
+// A list of values of `Item`, in the order given. As a positional, a list of texts (TextList) is
+// a trailing list, every word left as it stands, options and `--` too; a list of any other type
+// is a positional list, every positional word left, while options are read as such among them.
+// As an option (see declare::option), a list is a repeated option: each time it is given, one
+// more value. `kind` is the kind as a positional; the record layer declares an option's itself.
 template <ListItem Item>
 struct FieldTraits<std::vector<Item>> {
   using Descriptor = ValueDescriptor<Item>;
   static constexpr const cmdline::ValueType& type = engine_type_of<Item>();
-  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::TrailingList;
+  static constexpr cmdline::ArgKind kind = std::is_same_v<Item, std::string>
+                                               ? cmdline::ArgKind::TrailingList
+                                               : cmdline::ArgKind::PositionalList;
   static constexpr bool required = false;  // no words make an empty list
   static bool take(const FillContext& context, cmdline::Matches& matches, std::string_view id,
                    std::vector<Item>& out, std::optional<cmdline::Failure>& failure) {
     return take_as(type, context, matches, id, out, failure);
   }
+  // The values of a positional list or a repeated option, each with what its check converted.
+  static bool take_values_as(const cmdline::ValueType& argument_type, const FillContext& context,
+                             cmdline::Matches& matches, std::string_view id, std::vector<Item>& out,
+                             std::optional<cmdline::Failure>& failure) {
+    const auto values = matches.take_all_values(id, argument_type);
+    if (!values) {
+      return false;
+    }
+    for (const cmdline::Value value : *values) {
+      if (!detail::read_matched(context, value, id, out.emplace_back(), failure)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // The values as a positional of its kind.
   static bool take_as(const cmdline::ValueType& argument_type, const FillContext& context,
                       cmdline::Matches& matches, std::string_view id, std::vector<Item>& out,
                       std::optional<cmdline::Failure>& failure) {
-    const auto words = matches.take_words(id, argument_type);
-    if (!words) {
-      return false;
-    }
-    out.reserve(words->size());
-    if constexpr (std::is_same_v<Item, std::string>) {
+    if constexpr (kind == cmdline::ArgKind::TrailingList) {
+      const auto words = matches.take_words(id, argument_type);
+      if (!words) {
+        return false;
+      }
       // Text, the type of the long lists, is its words as they came: each is made in its place.
+      out.reserve(words->size());
       return words->each([&](std::string_view word) {
         out.emplace_back(word);
         return true;
       });
     } else {
-      std::uint32_t index = 0;
-      return words->each([&](std::string_view word) {
-        return detail::read_list_word(context, word, words->source(index++), id, out.emplace_back(),
-                                      failure);
-      });
+      return take_values_as(argument_type, context, matches, id, out, failure);
     }
   }
   static void append_text(std::string& out, const std::vector<Item>& value) {
@@ -216,6 +220,30 @@ struct FieldTraits<std::vector<Item>> {
       detail::append_word(out, Descriptor::word(item));
     }
   }
+};
+
+// A flag that may be given again (`-vvv`, `-v --verbose`): how many times it was, 0 where it was
+// not. It is given back to words as that many times its long name.
+struct Count {
+  std::uint32_t times = 0;
+  bool operator==(const Count&) const = default;
+};
+
+template <>
+struct FieldTraits<Count> {
+  static constexpr const cmdline::ValueType& type = cmdline::types::flag;
+  static constexpr cmdline::ArgKind kind = cmdline::ArgKind::Counted;
+  static constexpr bool required = false;
+  static bool take(const FillContext&, cmdline::Matches& matches, std::string_view id, Count& out,
+                   std::optional<cmdline::Failure>&) {
+    out.times = matches.take_count(id).value_or(0);
+    return true;
+  }
+  static void append_text(std::string& out, const Count& value) {
+    Decimal::append_text(out, value.times);
+  }
+  // Its words are its name, repeated, written where it is declared.
+  static void append_words(std::vector<std::string>&, const Count&) {}
 };
 
 // The text form's `None` and the `Some(` and `)` around a value, written by the library for

@@ -47,14 +47,14 @@ namespace detail {
 
 // Parses `words` (the program name first) into `out` (the record of the program, or the set of
 // its subcommands), filled in place, against the definition that `declare` gives the root named
-// `program_word`, in an arena of `StorageBytes`; the failure, rendered with `options`, when there
-// is one. The definition lives on the stack for the call alone. A library that declares its
-// grammar once, in a function of its own, passes that function and so compiles the declaration
-// in that one place.
+// `program_word`, in an arena of `StorageBytes`, reading the environment as `options` say; the
+// failure, rendered with `options.render`, when there is one. The definition lives on the stack for
+// the call alone. A library that declares its grammar once, in a function of its own, passes that
+// function and so compiles the declaration in that one place.
 template <std::size_t StorageBytes, ProgramOrSet Out, class Declare>
 std::optional<cmdline::Failure> parse_declared(std::string_view program_word, Declare&& declare,
                                                const cmdline::WordList& words,
-                                               const cmdline::RenderOptions& options,
+                                               const cmdline::MatchOptions& options,
                                                const FillContext& context, Out& out) {
   cmdline::ArenaStorage<StorageBytes> storage;
   cmdline::Definition definition(program_word, storage.bytes);
@@ -72,7 +72,7 @@ std::optional<cmdline::Failure> parse_declared(std::string_view program_word, De
   if (failure) {
     // Shown against the top level, whatever level it arose at, the same for every failure of
     // the records.
-    cmdline::render_failure(*failure, definition.root(), options);
+    cmdline::render_failure(*failure, definition.root(), options.render);
   }
   return failure;
 }
@@ -80,7 +80,7 @@ std::optional<cmdline::Failure> parse_declared(std::string_view program_word, De
 // As parse_declared, declaring `program` with the subcommands of `Set`, into a new `Set`.
 template <CommandSet Set>
 cmdline::Result<Set> parse_program(const Program& program, const cmdline::WordList& words,
-                                   const cmdline::RenderOptions& options,
+                                   const cmdline::MatchOptions& options,
                                    const FillContext& context) {
   cmdline::Result<Set> result = Set{};
   if (auto failure = parse_declared<storage_bytes<Set>()>(
@@ -94,7 +94,7 @@ cmdline::Result<Set> parse_program(const Program& program, const cmdline::WordLi
 // A whole program declared as the record `Top`, parsed into a new one.
 template <ProgramRecord Top>
 cmdline::Result<Top> parse_program(const cmdline::WordList& words,
-                                   const cmdline::RenderOptions& options,
+                                   const cmdline::MatchOptions& options,
                                    const FillContext& context) {
   cmdline::Result<Top> result = Top{};
   if (auto failure = parse_declared<program_storage_bytes<Top>()>(
@@ -127,20 +127,32 @@ void render_declared_failure(cmdline::Failure& failure, std::string_view program
 // Turns the words of a command line (the program name first) into the record of `Set` that they
 // name, or a failure with a kind and a rendered message. Builds its own definition on every call
 // and keeps no state; never prints, throws for bad input or ends the process. Running out of
-// memory throws std::bad_alloc.
+// memory throws std::bad_alloc. Reads no environment variable: a field's `.environment` stands
+// in only where `options` hand the parse a lookup (records::run hands it the process's).
 template <CommandSet Set>
 [[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
                                                  const cmdline::WordList& words,
-                                                 const cmdline::RenderOptions& options = {}) {
+                                                 const cmdline::MatchOptions& options) {
   return detail::parse_program<Set>(program, words, options, {});
+}
+template <CommandSet Set>
+[[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
+                                                 const cmdline::WordList& words,
+                                                 const cmdline::RenderOptions& render = {}) {
+  return parse_records<Set>(program, words, cmdline::MatchOptions{.render = render});
 }
 
 // The same for a program declared as the record `Top` (see declare::program): its top level's
 // own options and positionals fill its fields beside the record of its subcommand.
 template <ProgramRecord Top>
 [[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WordList& words,
-                                                 const cmdline::RenderOptions& options = {}) {
+                                                 const cmdline::MatchOptions& options) {
   return detail::parse_program<Top>(words, options, {});
+}
+template <ProgramRecord Top>
+[[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WordList& words,
+                                                 const cmdline::RenderOptions& render = {}) {
+  return parse_records<Top>(words, cmdline::MatchOptions{.render = render});
 }
 
 #ifdef _WIN32
@@ -150,13 +162,24 @@ template <ProgramRecord Top>
 template <CommandSet Set>
 [[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
                                                  const cmdline::WideWords& words,
-                                                 const cmdline::RenderOptions& options = {}) {
+                                                 const cmdline::MatchOptions& options) {
   return detail::parse_program<Set>(program, words.words(), options, FillContext::of(words));
+}
+template <CommandSet Set>
+[[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
+                                                 const cmdline::WideWords& words,
+                                                 const cmdline::RenderOptions& render = {}) {
+  return parse_records<Set>(program, words, cmdline::MatchOptions{.render = render});
 }
 template <ProgramRecord Top>
 [[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WideWords& words,
-                                                 const cmdline::RenderOptions& options = {}) {
+                                                 const cmdline::MatchOptions& options) {
   return detail::parse_program<Top>(words.words(), options, FillContext::of(words));
+}
+template <ProgramRecord Top>
+[[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WideWords& words,
+                                                 const cmdline::RenderOptions& render = {}) {
+  return parse_records<Top>(words, cmdline::MatchOptions{.render = render});
 }
 #endif
 

@@ -72,25 +72,46 @@ using NestedSet = typename Nesting<FieldValue<Field>>::Set;
 
 // --- declaration
 
+// A field holding a list: a positional list or trailing list, or a repeated option.
+template <class Value>
+inline constexpr bool is_list = false;
+template <class Item>
+inline constexpr bool is_list<std::vector<Item>> = true;
+
+// The kind of the argument of `field`: its traits', but for a list declared an option, which
+// is given again for each value.
+template <class Record, class Value>
+constexpr cmdline::ArgKind kind_of(const declare::Field<Record, Value>& field) {
+  if constexpr (is_list<Value>) {
+    if (field.form == declare::Form::Option) {
+      return cmdline::ArgKind::Repeated;
+    }
+  }
+  return FieldTraits<Value>::kind;
+}
+
 template <class Record, class Value>
 constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field) {
   using Traits = FieldTraits<Value>;
   const declare::FieldDetails<Value>& details = field.details;
   const bool has_default = !details.default_value.empty();
-  return {
-      .id = field.id,
-      .value_name = Traits::kind == cmdline::ArgKind::Flag ? std::string_view{} : field.placeholder,
-      .long_name = field.long_name,
-      .help = details.help,
-      .default_text = details.default_value,
-      .conflicts = details.conflicts_with.empty()
-                       ? std::span<const std::string_view>()
-                       : std::span<const std::string_view>(&details.conflicts_with, 1),
-      .short_name = details.short_name,
-      .has_default = has_default,
-      .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
-      .type = details.check.given ? details.check.type : &Traits::type,
-      .kind = Traits::kind};
+  return {.id = field.id,
+          .value_name = declare::takes_no_value<Value> ? std::string_view{} : field.placeholder,
+          .long_name = field.long_name,
+          .help = details.help,
+          .default_text = details.default_value,
+          .bare_value = details.bare_value,
+          .environment = details.environment,
+          .conflicts = details.conflicts_with.empty()
+                           ? std::span<const std::string_view>()
+                           : std::span<const std::string_view>(&details.conflicts_with, 1),
+          .short_name = details.short_name,
+          .has_default = has_default,
+          .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
+          .has_bare_value = !details.bare_value.empty(),
+          .global = details.global,
+          .type = details.check.given ? details.check.type : &Traits::type,
+          .kind = kind_of(field)};
 }
 
 // How many arguments a record declares; apart from DeclaredArguments, whose tables and rules a
@@ -207,6 +228,7 @@ struct DeclaredCommand {
   std::string_view word;
   std::string_view about;
   std::string_view alias;
+  std::string_view footer;
   bool hidden = false;
   // Declares the subcommands of a field that holds a set of them, if the record has one.
   void (*declare_nested)(cmdline::Command&) = nullptr;
@@ -224,6 +246,7 @@ constexpr DeclaredCommand declared_command() {
   DeclaredCommand declared{.word = info.word,
                            .about = info.about,
                            .alias = info.alias,
+                           .footer = info.footer,
                            .hidden = info.hidden,
                            .groups = Arguments::count > 0
                                          ? std::span<const cmdline::Group>(Arguments::group)
@@ -247,6 +270,7 @@ struct DeclaredCommands<std::variant<Records...>> {
   static_assert((Constructible<Records>::holds && ...));
   static_assert(declare::rules::siblings_hold<Records...>());
   static constexpr DeclaredCommand table[] = {declared_command<Records>()...};
+  static constexpr bool any_footer = (!Records::declaration().info.footer.empty() || ...);
 };
 
 // Appends one subcommand per record of `Set`, in order; a record holding a set of its own gets
@@ -264,6 +288,12 @@ void declare_set(cmdline::Command& parent) {
     command.about(declared.about).hidden(declared.hidden);
     if (!declared.alias.empty()) {
       command.alias(declared.alias);
+    }
+    // Looked at only in the sets where a record has a footer: few have.
+    if constexpr (DeclaredCommands<typename Set::Variant>::any_footer) {
+      if (!declared.footer.empty()) {
+        command.footer(declared.footer);
+      }
     }
   }
 }
@@ -369,7 +399,11 @@ bool fill_field(const FillContext& context, cmdline::Matches& level,
     using Traits = FieldTraits<Value>;
     const std::string_view id = field.id;
     bool found = false;
-    if constexpr (TakesAs<Value>) {
+    if constexpr (is_list<Value>) {
+      found = kind_of(field) == cmdline::ArgKind::TrailingList
+                  ? Traits::take_as(argument_type(field), context, level, id, out, failure)
+                  : Traits::take_values_as(argument_type(field), context, level, id, out, failure);
+    } else if constexpr (TakesAs<Value>) {
       found = Traits::take_as(argument_type(field), context, level, id, out, failure);
     } else {
       found = Traits::take(context, level, id, out, failure);
@@ -561,7 +595,9 @@ class VESK_API RecordWords {
   void flag(std::string_view long_name);
   // Where an option's values go, one word each, before `option` names them.
   std::vector<std::string>& option_values() { return option_values_; }
-  void option(std::string_view long_name);
+  // Names the values as `--name=value`, each; a value of `bare_value`, where the option has one
+  // (a value of its own being given only that way), as `--name` alone.
+  void option(std::string_view long_name, std::string_view bare_value);
   std::vector<std::string>& positionals() { return positionals_; }
   std::vector<std::string>& nested() { return nested_; }
   // Appends the positionals, after `--` when one of them begins with `-`, then the nested
@@ -581,8 +617,9 @@ void append_set_words(std::vector<std::string>& out, const Set& set) {
 }
 
 // The words of one record: its command word, every option at once as `--name=value` (a flag as
-// `--name`), then the positionals, then a nested record's words. `--` goes before the
-// positionals when one of them begins with `-`, so that no value is ever read as an option.
+// `--name`, counted as many times as it was; an option given its bare value as `--name`), then the
+// positionals, then a nested record's words. `--` goes before the positionals when one of them
+// begins with `-`, so that no value is ever read as an option.
 template <class Record>
 void append_record_words(std::vector<std::string>& out, const Record& record) {
   static constexpr auto declaration = Record::declaration();
@@ -601,9 +638,13 @@ void append_record_words(std::vector<std::string>& out, const Record& record) {
       if (value) {
         words.flag(field.long_name);
       }
+    } else if constexpr (FieldTraits<Value>::kind == cmdline::ArgKind::Counted) {
+      for (std::uint32_t time = 0; time < value.times; ++time) {
+        words.flag(field.long_name);
+      }
     } else if (field.form == declare::Form::Option) {
       FieldTraits<Value>::append_words(words.option_values(), value);
-      words.option(field.long_name);
+      words.option(field.long_name, field.details.bare_value);
     } else {
       FieldTraits<Value>::append_words(words.positionals(), value);
     }
@@ -684,6 +725,9 @@ void declare_top_level(cmdline::Command& root) {
     return true;
   });
   root.about(Arguments::declaration.info.about).version(Arguments::declaration.info.version);
+  if constexpr (!Arguments::declaration.info.footer.empty()) {
+    root.footer(Arguments::declaration.info.footer);
+  }
 }
 
 }  // namespace vesk::records::detail

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "vesk/cmdline/console/console.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
@@ -23,8 +27,20 @@
 // Help and version go to standard output with status 0, a refused command line to standard
 // error with status 2, each fitted to the width of the terminal it is shown on; a record goes to
 // `on_record(const Set&)`, whose return is the exit status. Output that cannot be written gives
-// status 1, memory running out status 3.
+// status 1, memory running out status 3. A field declared with `.environment` reads the process's
+// environment (see process_environment).
 namespace vesk::records {
+
+// The process's environment, read with std::getenv, for a field's `.environment`. Its values are
+// the bytes the process was given (on Windows, in the narrow code page); the match copies each
+// before the next is read.
+inline cmdline::EnvironmentLookup process_environment() {
+  return {.read = [](const void*, std::string_view variable) -> std::optional<std::string_view> {
+    const std::string name(variable);
+    const char* value = std::getenv(name.c_str());
+    return value == nullptr ? std::nullopt : std::optional<std::string_view>(value);
+  }};
+}
 
 template <CommandSet Set, class OnRecord>
 [[nodiscard]] int run(const Program& program, int argc, const char* const* argv,
@@ -35,7 +51,8 @@ template <CommandSet Set, class OnRecord>
   return cmdline::run(
       program.word,
       [&](const cmdline::RenderOptions& options) {
-        return parse_records<Set>(program, cmdline::WordList(argc, argv), options);
+        return parse_records<Set>(program, cmdline::WordList(argc, argv),
+                                  {.render = options, .environment = process_environment()});
       },
       [&](const Set& set) { return on_record(set); });
 }
@@ -50,7 +67,8 @@ template <ProgramRecord Top, class OnRecord>
   return cmdline::run(
       Top::declaration().info.word,
       [&](const cmdline::RenderOptions& options) {
-        return parse_records<Top>(cmdline::WordList(argc, argv), options);
+        return parse_records<Top>(cmdline::WordList(argc, argv),
+                                  {.render = options, .environment = process_environment()});
       },
       [&](const Top& top) { return on_record(top); });
 }
@@ -65,7 +83,8 @@ template <CommandSet Set, class OnRecord>
   return cmdline::run(
       program.word,
       [&](const cmdline::RenderOptions& options) {
-        return parse_records<Set>(program, words, options);
+        return parse_records<Set>(program, words,
+                                  {.render = options, .environment = process_environment()});
       },
       [&](const Set& set) { return on_record(set); });
 }
@@ -76,7 +95,9 @@ template <ProgramRecord Top, class OnRecord>
   const cmdline::WideWords words(argc, argv);
   return cmdline::run(
       Top::declaration().info.word,
-      [&](const cmdline::RenderOptions& options) { return parse_records<Top>(words, options); },
+      [&](const cmdline::RenderOptions& options) {
+        return parse_records<Top>(words, {.render = options, .environment = process_environment()});
+      },
       [&](const Top& top) { return on_record(top); });
 }
 #endif

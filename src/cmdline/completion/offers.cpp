@@ -4,6 +4,7 @@
 #include "definition/builtins.hpp"
 #include "help/describe.hpp"
 #include "reading/match_steps.hpp"
+#include "text/text.hpp"
 #include "vesk/cmdline/completion/completion.hpp"
 
 namespace vesk::cmdline {
@@ -49,10 +50,19 @@ class Completer {
   void offer_words(const Command& command);
   void offer_spellings(const Arg& arg);
   void offer_options(const Command& command);
+  // A value of a type that chooses among fixed words is one of those words, each offered in
+  // full (after the `--name=` typed before it); any other is completed as its type says.
   void offer_value(const Arg& arg, std::size_t offset) {
-    answer_.value = value_completion_of(arg);
     answer_.value_name = shown_value_name(arg);
     answer_.value_offset = offset;
+    if (arg.type->choices.empty()) {
+      answer_.value = value_completion_of(arg);
+      return;
+    }
+    const std::string_view before_value = typed_.substr(0, offset);
+    for (const Choice& choice : arg.type->choices) {
+      offer(text::concat({before_value, choice.word}), choice.help);
+    }
   }
   void complete_help(const Command& owner, std::size_t from);
   void complete_inline_value(const Command& command);

@@ -1,6 +1,7 @@
 #include "vesk/cmdline/failures/failures.hpp"
 
 #include "help/describe.hpp"
+#include "reading/suggest.hpp"
 #include "text/text.hpp"
 
 namespace vesk::cmdline {
@@ -39,6 +40,14 @@ Failure option_of_another_command(std::string_view shown, const Command& owner) 
   return Failure(
       ErrorKind::UnknownArgument, text::concat({"unexpected argument ", quoted(shown), " found"}),
       text::concat({quoted(shown), " is an option of '", command_path(owner, ' '), "'"}));
+}
+
+// For a word refused by a type that chooses among fixed words, the one it was plainly meant to
+// be.
+std::string similar_choice_tip(const Arg& arg, std::string_view word) {
+  const std::string_view similar = suggest::similar_choice(arg.type->choices, word);
+  return similar.empty() ? std::string()
+                         : text::concat({"a similar value exists: '", similar, "'"});
 }
 
 std::string names_on_lines(std::string heading, std::span<const Arg* const> args) {
@@ -163,8 +172,10 @@ Failure invalid_value(const Arg& arg, std::string_view word, const Rejection& re
     }
     return Failure(ErrorKind::InvalidUtf8, std::move(message));
   }
-  return Failure(rejection.kind, text::concat({"invalid value ", quoted(word), " for '",
-                                               display_name(arg), "': ", rejection.reason}));
+  return Failure(rejection.kind,
+                 text::concat({"invalid value ", quoted(word), " for '", display_name(arg),
+                               "': ", rejection.reason}),
+                 similar_choice_tip(arg, word));
 }
 
 Failure invalid_environment_value(const Arg& arg, std::string_view variable, std::string_view value,
@@ -180,7 +191,8 @@ Failure invalid_environment_value(const Arg& arg, std::string_view variable, std
   }
   return Failure(rejection.kind,
                  text::concat({"invalid value ", quoted(value), " for '", display_name(arg), "'",
-                               from, ": ", rejection.reason}));
+                               from, ": ", rejection.reason}),
+                 similar_choice_tip(arg, value));
 }
 
 Failure missing_required_arguments(std::span<const Arg* const> missing) {

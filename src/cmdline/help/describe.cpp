@@ -181,7 +181,8 @@ void each_name_token(const Arg& arg, bool both_spellings, TokenSink emit) {
 }
 
 ArgumentFacts facts_of(const Command& command, const Arg& arg) {
-  ArgumentFacts facts{.required = arg.required, .gathers = gathers_of(arg.kind)};
+  ArgumentFacts facts{
+      .required = arg.required, .choices = arg.type->choices, .gathers = gathers_of(arg.kind)};
   if (!arg.environment.empty()) {
     facts.environment = arg.environment;
   }

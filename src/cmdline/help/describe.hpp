@@ -103,6 +103,7 @@ struct ArgumentFacts {
   std::optional<std::string_view> environment{};
   std::optional<std::string_view> default_value{};
   std::optional<std::string_view> bare_value{};
+  std::span<const Choice> choices{};  // the words its type chooses among, if it does
   Gathers gathers = Gathers::nothing;
   std::vector<const Arg*> excluded{};  // in declaration order
 };

@@ -93,22 +93,32 @@ void append_usage_line(std::string& out, std::string_view usage, std::size_t wid
   text::append(out, '\n');
 }
 
-// Help is read at a glance: of the facts of an argument it tells, in brackets, where the value
-// may come from when the argument is not given, the environment variable, then the default; a
-// manual page tells them all.
+// Help is read at a glance: of the facts of an argument it tells, in brackets, the words its
+// value chooses among, if it does, then where the value may come from when the argument is not
+// given, the environment variable, then the default; a manual page tells them all.
 std::string describe(const Arg& arg, const ArgumentFacts& facts) {
   std::string described(arg.help);
-  const auto bracket = [&described](std::string_view label, std::optional<std::string_view> value) {
-    if (!value) {
-      return;
-    }
+  const auto open_bracket = [&described](std::string_view label) {
     if (!described.empty()) {
       text::append(described, ' ');
     }
     text::append(described, label);
+  };
+  const auto bracket = [&](std::string_view label, std::optional<std::string_view> value) {
+    if (!value) {
+      return;
+    }
+    open_bracket(label);
     text::append(described, *value);
     text::append(described, ']');
   };
+  if (!facts.choices.empty()) {
+    open_bracket("[possible values: ");
+    for (const Choice& choice : facts.choices) {
+      text::append(described, choice.word);
+      text::append(described, &choice == &facts.choices.back() ? "]" : ", ");
+    }
+  }
   bracket("[env: ", facts.environment);
   bracket("[default: ", facts.default_value);
   return described;

@@ -99,6 +99,13 @@ std::string facts_text(const ArgumentFacts& facts) {
   if (facts.required) {
     sentence("Required.");
   }
+  if (!facts.choices.empty()) {
+    sentence("Possible values: ");
+    for (const Choice& choice : facts.choices) {
+      append_bold(out, choice.word);
+      text::append(out, &choice == &facts.choices.back() ? "." : ", ");
+    }
+  }
   bold_fact("Environment: ", facts.environment);
   bold_fact("Default: ", facts.default_value);
   bold_fact("Given bare: ", facts.bare_value);

@@ -121,6 +121,14 @@ std::string_view similar_long_option(const Command& command, std::string_view na
   return closest.found();
 }
 
+std::string_view similar_choice(std::span<const Choice> choices, std::string_view word) {
+  Closest closest(word);
+  for (const Choice& choice : choices) {
+    closest.consider(choice.word, false);
+  }
+  return closest.found();
+}
+
 std::string other_case_short_option(const Command& command, char letter) {
   const bool upper = letter >= 'A' && letter <= 'Z';
   const bool lower = letter >= 'a' && letter <= 'z';

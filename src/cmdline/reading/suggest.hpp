@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ std::string_view similar_subcommand(const Command& command, std::string_view wor
 // A long option `command` accepts (the built-in `help` and `version` and the global options of
 // the commands above included), or nothing.
 std::string_view similar_long_option(const Command& command, std::string_view name);
+
+// The word among `choices`, the words a type of value chooses among, that `word` was plainly
+// meant to be, or nothing.
+std::string_view similar_choice(std::span<const Choice> choices, std::string_view word);
 
 // The short option of `command` that `letter` differs from only in case (`-v` for `-V`), written
 // with its dash, or nothing.
