@@ -23,6 +23,8 @@ struct First {
   bool quiet = false;
   TextList rest;
   std::uint64_t count = 0;
+  std::vector<std::uint64_t> ids;
+  vesk::records::Count times;
   float level = 0;  // no field type of the grammar
   static constexpr auto declaration() {
     return command({"first", "First", "A record"}, positional<"name">(&First::name),
@@ -32,6 +34,12 @@ struct First {
                    positional<"note">(&First::note), positional<"late">(&First::name),
 #elif defined(LIST_NOT_LAST)
                    positional<"rest">(&First::rest), positional<"note">(&First::note),
+#elif defined(POSITIONAL_AFTER_POSITIONAL_LIST)
+                   positional<"ids">(&First::ids), positional<"late">(&First::name),
+#elif defined(GLOBAL_POSITIONAL)
+                   positional<"note">(&First::note, {.global = true}),
+#elif defined(COUNTED_POSITIONAL)
+                   positional<"times">(&First::times),
 #else
                    positional<"note">(&First::note),
 #endif
@@ -62,6 +70,14 @@ struct First {
                    option<"loud">(&First::level),
 #elif defined(NUMBER_DEFAULT_REFUSED)
                    option<"count">(&First::count, {.default_value = "5OO"}),
+#elif defined(BARE_VALUE_ON_FLAG)
+                   option<"loud">(&First::loud, {.bare_value = "true"}),
+#elif defined(BARE_VALUE_REFUSED)
+                   option<"count">(&First::count, {.default_value = "5", .bare_value = "many"}),
+#elif defined(ENVIRONMENT_ON_FLAG)
+                   option<"loud">(&First::loud, {.environment = "FIRST_LOUD"}),
+#elif defined(ENVIRONMENT_NAME_WITH_EQUALS)
+                   option<"count">(&First::count, {.environment = "FIRST=COUNT"}),
 #elif defined(DEFAULT_OUTSIDE_RANGE)
                    option<"count">(&First::count,
                                    {.default_value = "9", .check = vesk::records::range<1, 5>}),
@@ -97,8 +113,23 @@ struct Set {
   Variant value;
 };
 
+// The program above the set, with an option its subcommands inherit.
+struct Tool {
+  bool loud = false;
+  std::optional<Set> command;
+  static constexpr auto declaration() {
+    return program({.word = "tool", .name = "Tool", .about = "A tool"},
+#if defined(GLOBAL_NAME_TAKEN_BELOW)
+                   option<"quiet">(&Tool::loud, {.global = true}),
+#else
+                   option<"shout">(&Tool::loud, {.global = true}),
+#endif
+                   subcommands<"command">(&Tool::command));
+  }
+};
+
 }  // namespace
 
 void declare(vesk::cmdline::Command& root) {
-  vesk::records::detail::declare_set<Set>(root);
+  vesk::records::detail::declare_top_level<Tool>(root);
 }

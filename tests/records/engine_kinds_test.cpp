@@ -215,6 +215,12 @@ TEST(EngineKinds, EnvironmentStandsInOnlyWhereTheOptionIsNotGiven) {
   const auto unread = parse({"notes", "list"});
   ASSERT_TRUE(unread);
   EXPECT_FALSE(unread.value().color.has_value());
+  // Empty options are the defaults, whichever overload they could name; render options alone
+  // still reach the render overload.
+  const std::string_view list_words[] = {"notes", "list"};
+  const cmdline::WordList list_line{std::span<const std::string_view>(list_words)};
+  EXPECT_EQ(records::parse_records<Notes>(list_line, {}).value(), unread.value());
+  EXPECT_EQ(records::parse_records<Notes>(list_line, {.width = 80}).value(), unread.value());
   const Variables refused{{"NOTES_COLOR", "nevr"}};
   const auto failed = parse({"notes", "list"}, &refused);
   ASSERT_FALSE(failed);

@@ -311,6 +311,11 @@ TEST(RecordGrammar, DefaultRefusedAtRunTimeIsADeclarationError) {
       {.word = "tool"}, cmdline::WordList(std::span<const std::string_view>(words)));
   ASSERT_FALSE(parsed);
   EXPECT_EQ(parsed.error().kind(), cmdline::ErrorKind::ValueValidation);
+  // Empty options are the defaults, whichever overload they could name.
+  const auto with_empty_options = records::parse_records<Misdeclared>(
+      {.word = "tool"}, cmdline::WordList(std::span<const std::string_view>(words)), {});
+  ASSERT_FALSE(with_empty_options);
+  EXPECT_EQ(with_empty_options.error().message(), parsed.error().message());
 }
 
 }  // namespace

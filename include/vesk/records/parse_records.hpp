@@ -2,6 +2,7 @@
 
 #include "vesk/export.hpp"
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -135,10 +136,12 @@ template <CommandSet Set>
                                                  const cmdline::MatchOptions& options) {
   return detail::parse_program<Set>(program, words, options, {});
 }
-template <CommandSet Set>
+// Given render options alone. The options' type is a template parameter only so that an empty
+// `{}` chooses the overload above, the more specialised one, instead of being ambiguous.
+template <CommandSet Set, std::same_as<cmdline::RenderOptions> Render = cmdline::RenderOptions>
 [[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
                                                  const cmdline::WordList& words,
-                                                 const cmdline::RenderOptions& render = {}) {
+                                                 const Render& render = {}) {
   return parse_records<Set>(program, words, cmdline::MatchOptions{.render = render});
 }
 
@@ -149,9 +152,9 @@ template <ProgramRecord Top>
                                                  const cmdline::MatchOptions& options) {
   return detail::parse_program<Top>(words, options, {});
 }
-template <ProgramRecord Top>
+template <ProgramRecord Top, std::same_as<cmdline::RenderOptions> Render = cmdline::RenderOptions>
 [[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WordList& words,
-                                                 const cmdline::RenderOptions& render = {}) {
+                                                 const Render& render = {}) {
   return parse_records<Top>(words, cmdline::MatchOptions{.render = render});
 }
 
@@ -165,10 +168,10 @@ template <CommandSet Set>
                                                  const cmdline::MatchOptions& options) {
   return detail::parse_program<Set>(program, words.words(), options, FillContext::of(words));
 }
-template <CommandSet Set>
+template <CommandSet Set, std::same_as<cmdline::RenderOptions> Render = cmdline::RenderOptions>
 [[nodiscard]] cmdline::Result<Set> parse_records(const Program& program,
                                                  const cmdline::WideWords& words,
-                                                 const cmdline::RenderOptions& render = {}) {
+                                                 const Render& render = {}) {
   return parse_records<Set>(program, words, cmdline::MatchOptions{.render = render});
 }
 template <ProgramRecord Top>
@@ -176,9 +179,9 @@ template <ProgramRecord Top>
                                                  const cmdline::MatchOptions& options) {
   return detail::parse_program<Top>(words.words(), options, FillContext::of(words));
 }
-template <ProgramRecord Top>
+template <ProgramRecord Top, std::same_as<cmdline::RenderOptions> Render = cmdline::RenderOptions>
 [[nodiscard]] cmdline::Result<Top> parse_records(const cmdline::WideWords& words,
-                                                 const cmdline::RenderOptions& render = {}) {
+                                                 const Render& render = {}) {
   return parse_records<Top>(words, cmdline::MatchOptions{.render = render});
 }
 #endif

@@ -126,6 +126,10 @@ inline constexpr std::size_t argument_count = [] {
   return count;
 }();
 
+template <CommandSet Set>
+constexpr std::optional<cmdline::rules::Broken> broken_in_set_against(
+    std::span<const cmdline::Arg> above);
+
 // What a record declares, turned at compile time into the tables the engine takes, so that
 // each parse only attaches finished tables instead of assembling them.
 template <class Record>
@@ -153,31 +157,45 @@ struct DeclaredArguments {
   // Named after the record, holding every argument, restricting nothing.
   static constexpr cmdline::Group group[] = {{.name = declaration.info.name, .members = ids}};
 
-  // Whether the field at `Index` refuses its default, by its type or its check. A constant
+  // A word the declaration gives a field: its default, or its bare value.
+  enum class DeclaredWord { default_value, bare_value };
+
+  template <std::size_t Index, DeclaredWord Which>
+  static constexpr std::string_view declared_word() {
+    const auto& field = declare::field_at<Index>(declaration.fields);
+    if constexpr (!is_argument<decltype(field)>) {
+      return {};
+    } else if constexpr (Which == DeclaredWord::default_value) {
+      return field.details.default_value;
+    } else {
+      return field.details.bare_value;
+    }
+  }
+
+  // Whether the field at `Index` refuses that word, by its type or its check. A constant
   // expression where the type's parse and the check are.
-  template <std::size_t Index>
-  static constexpr bool refuses_default() {
+  template <std::size_t Index, DeclaredWord Which>
+  static constexpr bool refuses() {
     const auto& field = declare::field_at<Index>(declaration.fields);
     using Element = FieldElement<FieldValue<decltype(field)>>;
     Element value{};
-    return ValueDescriptor<Element>::parse(field.details.default_value, value) ||
+    return ValueDescriptor<Element>::parse(declared_word<Index, Which>(), value) ||
            (field.details.check.given && !field.details.check.accepts(value));
   }
 
-  // The rule the default of the field at `Index` breaks, where that is known at compile time;
-  // every other default is judged when the definition is checked at run time.
-  template <std::size_t Index>
-  static constexpr std::optional<cmdline::rules::Broken> broken_default() {
+  // The rule that word of the field at `Index` breaks, where that is known at compile time;
+  // every other such word is judged when the definition is checked at run time.
+  template <std::size_t Index, DeclaredWord Which, cmdline::rules::Rule Broken>
+  static constexpr std::optional<cmdline::rules::Broken> broken_word() {
     constexpr const auto& field = declare::field_at<Index>(declaration.fields);
     using Element = FieldElement<FieldValue<decltype(field)>>;
-    if constexpr (is_argument<decltype(field)> && !field.details.default_value.empty() &&
+    if constexpr (!declared_word<Index, Which>().empty() &&
                   requires(std::string_view word, Element & out) {
                     ValueDescriptor<Element>::parse(word, out);
                   }) {
-      if constexpr (requires { typename std::bool_constant<refuses_default<Index>()>; }) {
-        if (refuses_default<Index>()) {
-          return cmdline::rules::Broken{cmdline::rules::Rule::default_refused, field.id,
-                                        field.details.default_value};
+      if constexpr (requires { typename std::bool_constant<refuses<Index, Which>()>; }) {
+        if (refuses<Index, Which>()) {
+          return cmdline::rules::Broken{Broken, field.id, declared_word<Index, Which>()};
         }
       }
     }
@@ -185,18 +203,33 @@ struct DeclaredArguments {
   }
 
   template <std::size_t... Index>
-  static constexpr std::optional<cmdline::rules::Broken> first_broken_default(
+  static constexpr std::optional<cmdline::rules::Broken> first_broken_word(
       std::index_sequence<Index...>) {
     std::optional<cmdline::rules::Broken> found;
-    static_cast<void>(((found = broken_default<Index>()).has_value() || ...));
+    static_cast<void>(((found = broken_word<Index, DeclaredWord::default_value,
+                                            cmdline::rules::Rule::default_refused>())
+                           .has_value() ||
+                       ...) ||
+                      ((found = broken_word<Index, DeclaredWord::bare_value,
+                                            cmdline::rules::Rule::bare_value_refused>())
+                           .has_value() ||
+                       ...));
     return found;
   }
 
   static constexpr std::optional<cmdline::rules::Broken> broken = [] {
     auto found = declare::rules::check_record(declaration.info, specs, group);
     if (!found) {
-      found = first_broken_default(std::make_index_sequence<declaration.fields.size>{});
+      found = first_broken_word(std::make_index_sequence<declaration.fields.size>{});
     }
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (!is_argument<decltype(field)>) {
+        if (!found) {
+          found = broken_in_set_against<NestedSet<decltype(field)>>(specs);
+        }
+      }
+      return true;
+    });
     return found;
   }();
   static constexpr std::string_view broken_subject = broken ? broken->name : std::string_view{};
@@ -205,6 +238,41 @@ struct DeclaredArguments {
                                     broken_subject),
                                 !broken, declare::rules::rule_of(broken)>::hold;
 };
+
+// The first rule that `Record`, or a record below it, breaks against the global options among
+// `above`, the arguments of a command above it: none may take a global option's names, which
+// every command below accepts as that option's. A record's own globals are checked against those
+// below it by its own DeclaredArguments.
+template <class Record>
+constexpr std::optional<cmdline::rules::Broken> broken_against(
+    std::span<const cmdline::Arg> above) {
+  std::optional<cmdline::rules::Broken> found;
+  for (const cmdline::Arg& global : above) {
+    if (global.global && !found) {
+      found = cmdline::rules::check_against_global(DeclaredArguments<Record>::specs, global, false);
+    }
+  }
+  declare::each_field(Record::declaration(), [&](const auto& field) {
+    if constexpr (!is_argument<decltype(field)>) {
+      if (!found) {
+        found = broken_in_set_against<NestedSet<decltype(field)>>(above);
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+template <CommandSet Set>
+constexpr std::optional<cmdline::rules::Broken> broken_in_set_against(
+    std::span<const cmdline::Arg> above) {
+  std::optional<cmdline::rules::Broken> found;
+  declare::Alternatives<typename Set::Variant>::each([&]<class Record>(std::type_identity<Record>) {
+    found = broken_against<Record>(above);
+    return !found;
+  });
+  return found;
+}
 
 // A record nested in its set, with default member initialisers, counts as complete only after
 // the set: the language then sees no default constructor, and the set cannot be made either.
