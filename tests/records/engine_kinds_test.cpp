@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vesk/records/command_line.hpp"
 #include "vesk/records/parse_records.hpp"
 
 namespace {
@@ -108,9 +109,7 @@ cmdline::Result<Notes> parse(const Words& words, const Variables* variables = nu
 }
 
 std::vector<std::string> words_of(const Notes& notes) {
-  std::vector<std::string> words;
-  records::detail::append_record_words(words, notes);
-  return words;
+  return records::to_command_line(notes).value();
 }
 
 struct Case {
