@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "golden.hpp"
@@ -17,6 +19,27 @@ namespace fs = std::filesystem;
 
 const fs::path golden_dir = NOTES_GOLDEN_DIR;
 const fs::path pages_dir = NOTES_PAGES_DIR;
+
+// The words of a page's source: runs of letters and digits, the fonts' escapes (`\fBrm\fR`)
+// taken for spaces.
+std::multiset<std::string> words_of(std::string text) {
+  for (const std::string_view font : {"\\fB", "\\fI", "\\fR"}) {
+    for (std::size_t at = text.find(font); at != std::string::npos; at = text.find(font, at)) {
+      text.replace(at, font.size(), " ");
+    }
+  }
+  std::multiset<std::string> words;
+  std::string word;
+  for (const char c : text + ' ') {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      word += c;
+    } else if (!word.empty()) {
+      words.insert(word);
+      word.clear();
+    }
+  }
+  return words;
+}
 
 TEST(NotesFiles, ScriptsAreAsRecorded) {
   for (const char* script : {"notes", "_notes", "notes.fish", "notes.ps1"}) {
@@ -33,7 +56,7 @@ TEST(NotesFiles, EachVisibleCommandHasAPageAsRecordedThatPassesLint) {
     pages.push_back(entry.path().filename().string());
   }
   std::sort(pages.begin(), pages.end());
-  // remove's alias rm has none.
+  // remove's alias rm has none, and no page names it.
   const std::vector<std::string> expected = {
       "notes-add.1",  "notes-config-get.1", "notes-config-set.1", "notes-config.1",
       "notes-exec.1", "notes-list.1",       "notes-remove.1",     "notes.1"};
@@ -43,6 +66,7 @@ TEST(NotesFiles, EachVisibleCommandHasAPageAsRecordedThatPassesLint) {
     vesk::test::expect_matches_golden(golden_dir / "man" / page,
                                       vesk::test::read_file(pages_dir / page));
     man_test::expect_lint_clean(pages_dir / page);
+    EXPECT_EQ(words_of(vesk::test::read_file(pages_dir / page)).count("rm"), 0U);
   }
 }
 
