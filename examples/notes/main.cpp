@@ -7,9 +7,22 @@
 
 #include "notes.hpp"
 
-int main(int argc, char** argv) {
-  return vesk::records::run<notes::Notes>(argc, argv, [](const notes::Notes& parsed) {
-    return vesk::cmdline::write_output(notes::Notes::declaration().info.word, stdout,
-                                       vesk::records::to_text_form(parsed) + '\n');
-  });
+namespace {
+
+int show(const notes::Notes& parsed) {
+  return vesk::cmdline::write_output(notes::Notes::declaration().info.word, stdout,
+                                     vesk::records::to_text_form(parsed) + '\n');
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows gives the words in UTF-16, the form in which a path must be kept.
+int wmain(int argc, wchar_t** argv) {
+  return vesk::records::run<notes::Notes>(argc, argv, show);
+}
+#else
+int main(int argc, char** argv) {
+  return vesk::records::run<notes::Notes>(argc, argv, show);
+}
+#endif
