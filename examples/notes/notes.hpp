@@ -111,7 +111,7 @@ struct List {
                       {.help = "Only notes with this tag; may be given again", .short_name = 't'}),
         option<"limit">(&List::limit, {.help = "Show at most this many",
                                        .check = records::satisfies<"the value must be at least 1">(
-                                           [](std::uint32_t limit) { return limit >= 1; }),
+                                           [](std::uint32_t count) { return count >= 1; }),
                                        .value_name = "N"}),
         option<"sort">(&List::sort,
                        {.help = "The order", .default_value = "created", .value_name = "KEY"}),
