@@ -1,60 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "golden.hpp"
-#include "shell_quoted.hpp"
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
+#include "program_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
-using vesk::test::read_file;
-using vesk::test::shell_quoted;
+using Outcome = vesk::test::ProgramRun;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs vesk through the shell, which on every platform can send the two output streams to
-// separate files. VESK_LAUNCHER (such as an emulator) goes in front of the executable as it is.
+// VESK_LAUNCHER (such as an emulator) goes in front of the executable as it is.
 Outcome run_vesk(const Args& args) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("vesk_exe_test_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
-  std::string command = VESK_LAUNCHER;
-  command += ' ' + shell_quoted(VESK_EXECUTABLE);
-  for (const std::string& arg : args) {
-    command += ' ' + shell_quoted(arg);
-  }
-  command +=
-      " >" + shell_quoted((dir / "out").string()) + " 2>" + shell_quoted((dir / "err").string());
-#ifdef _WIN32
-  // cmd.exe drops the outermost pair of quotes of the whole line.
-  command = '"' + command + '"';
-#endif
-  const int status = std::system(command.c_str());
-  Outcome run;
-#ifdef _WIN32
-  run.exit_code = status;
-#else
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-  run.out = read_file(dir / "out");
-  run.err = read_file(dir / "err");
-  fs::remove_all(dir);
-  return run;
+  return vesk::test::run_program(VESK_LAUNCHER, VESK_EXECUTABLE, args);
 }
 
 std::string golden(std::string_view file) {

@@ -3,8 +3,10 @@
 # and around `=`), the completion function called as bash calls it, and COMPREPLY compared with
 # the expected candidates. SETTING is the user's setting the cases run under: bash-completion
 # (the package loaded), bare (no package), nounset (set -u) or colon-ifs (IFS=:).
+# The program is the one the script is named after, its completion function `_PROGRAM`.
 # Usage: run_bash.sh SCRIPT SETTING CASES...   (run in the directory whose files are completed)
 script=$1 setting=$2
+program=${script##*/}
 shift 2
 case $setting in
   bash-completion) source /usr/share/bash-completion/bash_completion || exit 1 ;;
@@ -48,7 +50,7 @@ complete_line() {
     nounset) set -u ;;
     colon-ifs) IFS=: ;;
   esac
-  _vesk vesk "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>"$errors"
+  "_$program" "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>"$errors"
   set +u
   IFS=$' \t\n'
   if [[ -s $errors ]]; then

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_lines.hpp"
+#include "round_trip.hpp"
 #include "vesk/cli/parse.hpp"
 
 namespace vesk::cli {
@@ -154,17 +155,20 @@ TEST(ToCommandLine, RecordsAboveCoverEveryVariant) {
 }
 
 TEST(ToCommandLine, ParsedLinesComeBackUnchanged) {
-  for (const command_lines::Words& line : command_lines::check_and_unchecked_words()) {
-    const auto first = parse_command_line(std::span<const std::string_view>(line));
-    if (!first) {
-      continue;
-    }
-    ASSERT_TRUE(first->command.has_value());
-    SCOPED_TRACE(to_text_form(*first->command));
-    const auto again = parse_words(to_command_line(*first->command));
-    ASSERT_TRUE(again) << again.error().rendered();
-    EXPECT_EQ(again.value(), first.value());
-  }
+  test::expect_parsed_lines_come_back(
+      command_lines::check_and_unchecked_words(),
+      [](const command_lines::Words& line) {
+        return parse_command_line(std::span<const std::string_view>(line));
+      },
+      [](const std::vector<std::string>& words) {
+        return parse_command_line(std::span<const std::string>(words));
+      },
+      [](const Cli& cli) {
+        // A successful parse always names a command, and no word of it holds a NUL.
+        const auto words = to_command_line(cli.command.value());
+        return words ? words.value() : std::vector<std::string>{};
+      },
+      [](const Cli& cli) { return to_text_form(cli); });
 }
 
 struct LayoutCase {

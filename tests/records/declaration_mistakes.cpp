@@ -81,6 +81,10 @@ struct First {
 #elif defined(DEFAULT_OUTSIDE_RANGE)
                    option<"count">(&First::count,
                                    {.default_value = "9", .check = vesk::records::range<1, 5>}),
+#elif defined(REQUIRED_NOT_A_LIST)
+                   option<"count">(&First::count, {.required = true}),
+#elif defined(VALUE_NAME_ON_FLAG)
+                   option<"loud">(&First::loud, {.value_name = "LEVEL"}),
 #else
                    option<"loud">(&First::loud, {.conflicts_with = "quiet"}),
                    option<"quiet">(&First::quiet, {.short_name = 'q'}),

@@ -64,7 +64,15 @@ struct Commands {
                      positional<"words">(&Add::words));
     }
   };
-  using Variant = std::variant<Add, List>;
+  struct Drop {
+    std::vector<std::uint32_t> ids;
+    bool operator==(const Drop&) const = default;
+    static constexpr auto declaration() {
+      return command({"drop", "Drop", "Drop notes"},
+                     positional<"ids">(&Drop::ids, {.value_name = "ID", .required = true}));
+    }
+  };
+  using Variant = std::variant<Add, List, Drop>;
   Variant value;
   bool operator==(const Commands&) const = default;
 };
@@ -241,6 +249,19 @@ TEST(EngineKinds, PositionalListReadsOptionsAmongItsWordsWhileTheTrailingListTak
   for (const Case& c : cases) {
     expect_round_trips(c);
   }
+}
+
+TEST(EngineKinds, RequiredPositionalListNeedsAWordAndShowsItsValueName) {
+  expect_round_trips(
+      {{"notes", "drop", "2", "-v", "1"},
+       "Notes { verbose: 1, color: None, paging: auto, tag: [], level: [], command: Some(Drop { "
+       "ids: [2, 1] }) }",
+       {"notes", "--verbose", "--paging=auto", "drop", "2", "1"}});
+  const auto missing = parse({"notes", "drop", "-v"});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind(), cmdline::ErrorKind::MissingRequiredArgument);
+  EXPECT_NE(missing.error().rendered().find("\n  <ID>...\n"), std::string::npos)
+      << missing.error().rendered();
 }
 
 TEST(EngineKinds, HelpShowsTheFooterAndTheWordsOfAChoice) {

@@ -73,6 +73,13 @@ struct FieldDetails {
   // An option that is accepted after any subcommand below its own as well, its value kept in
   // this record.
   bool global = false;
+  // The placeholder of the field's value in help and pages (`WHEN` for `--color[=WHEN]`), where
+  // the field's name in capitals would not say it as well. A flag has no value to name.
+  std::string_view value_name{};
+  // For a list declared as a positional, that it needs at least one word (`<ID>...`). Any other
+  // field is required already unless it may be absent (optional, defaulted or a flag), so it
+  // takes no `.required`.
+  bool required = false;
 };
 
 // The same parts for any field, without a check, as declarations named them before a field's
@@ -105,7 +112,12 @@ inline constexpr bool takes_no_value = FieldTraits<Value>::kind == cmdline::ArgK
 template <FieldName Name, class Record, ArgumentField Value>
 constexpr Field<Record, Value> positional(Value Record::*member,
                                           std::type_identity_t<FieldDetails<Value>> details = {}) {
-  return {member, Name.view(), {}, Spellings<Name>::placeholder, Form::Positional, details};
+  return {member,
+          Name.view(),
+          {},
+          details.value_name.empty() ? Spellings<Name>::placeholder : details.value_name,
+          Form::Positional,
+          details};
 }
 
 // The argument is an option (or a flag, for a `bool` field, counted for a records::Count) named
@@ -118,7 +130,9 @@ constexpr Field<Record, Value> option(Value Record::*member,
   return {member,
           Name.view(),
           Spellings<Name>::long_name,
-          takes_no_value<Value> ? std::string_view{} : Spellings<Name>::placeholder,
+          takes_no_value<Value>        ? std::string_view{}
+          : details.value_name.empty() ? Spellings<Name>::placeholder
+                                       : details.value_name,
           Form::Option,
           details};
 }

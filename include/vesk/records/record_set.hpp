@@ -107,7 +107,8 @@ constexpr cmdline::Arg argument_spec(const declare::Field<Record, Value>& field)
                            : std::span<const std::string_view>(&details.conflicts_with, 1),
           .short_name = details.short_name,
           .has_default = has_default,
-          .required = Traits::required && !has_default && Traits::kind != cmdline::ArgKind::Flag,
+          .required = (Traits::required || details.required) && !has_default &&
+                      Traits::kind != cmdline::ArgKind::Flag,
           .has_bare_value = !details.bare_value.empty(),
           .global = details.global,
           .type = details.check.given ? details.check.type : &Traits::type,
@@ -150,6 +151,34 @@ struct DeclaredArguments {
     });
     return items;
   }
+
+  // `.required` says what a list of positionals may not say by its type: that it is never empty.
+  static constexpr bool only_lists_required = [] {
+    bool holds = true;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<decltype(field)>) {
+        holds = !field.details.required ||
+                (is_list<FieldValue<decltype(field)>> && field.form == declare::Form::Positional);
+      }
+      return holds;
+    });
+    return holds;
+  }();
+  static_assert(only_lists_required,
+                "'.required' is for a list of positionals: any other field is required unless it "
+                "is optional, defaulted or a flag");
+  static constexpr bool no_flag_value_named = [] {
+    bool holds = true;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<decltype(field)>) {
+        holds = !declare::takes_no_value<FieldValue<decltype(field)>> ||
+                field.details.value_name.empty();
+      }
+      return holds;
+    });
+    return holds;
+  }();
+  static_assert(no_flag_value_named, "'.value_name' names a value, which a flag does not take");
 
   static constexpr auto specs =
       collect<cmdline::Arg>([](const auto& field) { return argument_spec(field); });
