@@ -38,6 +38,8 @@ struct First {
                    positional<"ids">(&First::ids), positional<"late">(&First::name),
 #elif defined(GLOBAL_POSITIONAL)
                    positional<"note">(&First::note, {.global = true}),
+#elif defined(TRAILING_LIST_OF_NUMBERS)
+                   positional<"ids">(&First::ids, {.trailing = true}),
 #elif defined(COUNTED_POSITIONAL)
                    positional<"times">(&First::times),
 #else

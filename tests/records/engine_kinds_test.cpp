@@ -72,7 +72,17 @@ struct Commands {
                      positional<"ids">(&Drop::ids, {.value_name = "ID", .required = true}));
     }
   };
-  using Variant = std::variant<Add, List, Drop>;
+  struct Tag {
+    std::vector<std::string> names;
+    bool force = false;
+    bool operator==(const Tag&) const = default;
+    static constexpr auto declaration() {
+      return command({"tag", "Tag", "Tag notes"},
+                     positional<"names">(&Tag::names, {.trailing = false}),
+                     option<"force">(&Tag::force));
+    }
+  };
+  using Variant = std::variant<Add, List, Drop, Tag>;
   Variant value;
   bool operator==(const Commands&) const = default;
 };
@@ -245,6 +255,11 @@ TEST(EngineKinds, PositionalListReadsOptionsAmongItsWordsWhileTheTrailingListTak
        "Notes { verbose: 0, color: None, paging: auto, tag: [], level: [], command: Some(Add { "
        "title: \"groceries\", words: [\"milk\", \"-v\", \"--\", \"eggs\"] }) }",
        {"notes", "--paging=auto", "add", "--", "groceries", "milk", "-v", "--", "eggs"}},
+      // A list of texts declared not trailing reads options among its words, and `--` ends them.
+      {{"notes", "tag", "a", "-v", "b", "--force", "--", "--c"},
+       "Notes { verbose: 1, color: None, paging: auto, tag: [], level: [], command: Some(Tag { "
+       "names: [\"a\", \"b\", \"--c\"], force: true }) }",
+       {"notes", "--verbose", "--paging=auto", "tag", "--force", "--", "a", "b", "--c"}},
   };
   for (const Case& c : cases) {
     expect_round_trips(c);

@@ -6,10 +6,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "vesk/records/checks.hpp"
 #include "vesk/records/field_traits.hpp"
@@ -80,6 +82,11 @@ struct FieldDetails {
   // field is required already unless it may be absent (optional, defaulted or a flag), so it
   // takes no `.required`.
   bool required = false;
+  // For a list of texts declared as a positional: whether it is a trailing list, which takes every
+  // word after its first as it stands, options and `--` too (`exec grep -v x`), as it is unless
+  // declared otherwise; given `false`, it is a positional list, among whose words options are
+  // read (`remove a --force b`), as a list of any other type is.
+  bool trailing = std::is_same_v<Value, std::vector<std::string>>;
 };
 
 // The same parts for any field, without a check, as declarations named them before a field's

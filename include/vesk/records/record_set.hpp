@@ -86,6 +86,9 @@ constexpr cmdline::ArgKind kind_of(const declare::Field<Record, Value>& field) {
     if (field.form == declare::Form::Option) {
       return cmdline::ArgKind::Repeated;
     }
+    if (!field.details.trailing) {
+      return cmdline::ArgKind::PositionalList;
+    }
   }
   return FieldTraits<Value>::kind;
 }
@@ -179,6 +182,20 @@ struct DeclaredArguments {
     return holds;
   }();
   static_assert(no_flag_value_named, "'.value_name' names a value, which a flag does not take");
+  static constexpr bool only_texts_trailing = [] {
+    bool holds = true;
+    declare::each_field(declaration, [&](const auto& field) {
+      if constexpr (is_argument<decltype(field)>) {
+        holds = !field.details.trailing ||
+                std::is_same_v<FieldValue<decltype(field)>, std::vector<std::string>>;
+      }
+      return holds;
+    });
+    return holds;
+  }();
+  static_assert(only_texts_trailing,
+                "'.trailing' is for a list of texts declared as a positional: a list of any other "
+                "type reads options among its words");
 
   static constexpr auto specs =
       collect<cmdline::Arg>([](const auto& field) { return argument_spec(field); });
