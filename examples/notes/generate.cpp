@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <vesk/records/completion.hpp>
 #include <vesk/records/manpages.hpp>
@@ -46,8 +47,15 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path scripts = argv[1];
   const std::filesystem::path pages = argv[2];
-  std::filesystem::create_directories(scripts);
-  std::filesystem::create_directories(pages);
+  for (const std::filesystem::path& directory : {scripts, pages}) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+      std::fprintf(stderr, "generate_notes_files: cannot make %s: %s\n", directory.string().c_str(),
+                   error.message().c_str());
+      return 1;
+    }
+  }
 
   // Beside notes, as in the build, or where an installed program would keep it.
   const cmdline::Companion companion{.word = "notes-complete",
