@@ -97,6 +97,29 @@ TEST(BareValue, IsCheckedByItsTypeAndGivenOnce) {
   EXPECT_EQ(bare.top().take_unsigned32("jobs"), 0U);
 }
 
+TEST(BareValue, AWordRefusedRightAfterTheBareOptionIsTippedAsItsValue) {
+  struct Case {
+    Words args;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {{"x", "--jobs", "4"}, "to give '--jobs' the value '4', use '--jobs=4'"},
+      // The word as typed, the option by its name.
+      {{"x", "-vc", "never"}, "to give '--color' the value 'never', use '-vc=never'"},
+      // Only a word the option would take, and only right after it.
+      {{"x", "--jobs", "y"}, ""},
+      {{"x", "--color", "-v", "y"}, ""},
+      {{"x", "--color=auto", "y"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.args));
+    const Matched matched(declare, c.args);
+    ASSERT_FALSE(matched.ok());
+    EXPECT_EQ(matched.failure().kind(), cmdline::ErrorKind::UnknownArgument);
+    EXPECT_EQ(matched.failure().tip(), c.tip);
+  }
+}
+
 TEST(BareValue, HelpAndManualPageShowTheValueAsOptional) {
   cmdline::Definition definition("tool");
   declare(definition.root());

@@ -56,7 +56,11 @@ TEST(NotesExecutable, PrintsTheRecordOrRefusesTheLine) {
       {{"--color", "add", "x"}, record(add_x, "verbose: 0, color: always")},
       {{"--color=never", "add", "x"}, record(add_x, "verbose: 0, color: never")},
       {{"add", "x", "--color=never"}, record(add_x, "verbose: 0, color: never")},
-      {{"--color", "never", "add", "x"}, "", unset, "unrecognized subcommand 'never'"},
+      {{"--color", "never", "add", "x"},
+       "",
+       unset,
+       "unrecognized subcommand 'never'\n\n  tip: to give '--color' the value 'never', use "
+       "'--color=never'\n"},
       // The environment stands in where --color is not given; empty counts as unset.
       {{"add", "x"}, record(add_x, "verbose: 0, color: never"), "never"},
       {{"add", "x", "--color"}, record(add_x, "verbose: 0, color: always"), "never"},

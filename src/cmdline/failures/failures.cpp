@@ -88,6 +88,18 @@ Failure unexpected_argument(std::string_view word) {
                  text::concat({"unexpected argument ", quoted(word), " found"}));
 }
 
+Failure value_after_bare_option(Failure refused, const Arg& option, std::string_view option_word,
+                                std::string_view word) {
+  const char letter[] = {'-', option.short_name};
+  const std::string name =
+      option.long_name.empty() ? std::string(letter, 2) : text::concat({"--", option.long_name});
+  std::string tip =
+      text::concat({"to give '", name, "' the value ", quoted(word), ", use '", option_word, "="});
+  text::append_display_word(tip, word);
+  text::append(tip, '\'');
+  return Failure(refused.kind(), refused.message(), std::move(tip));
+}
+
 Failure unknown_option(std::string_view word, std::string_view shown, std::string_view similar,
                        const Arg* open_positional, const std::optional<Rejection>& refusal) {
   std::string message = text::concat({"unexpected argument ", quoted(shown), " found"});

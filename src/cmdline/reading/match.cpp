@@ -55,6 +55,17 @@ Matcher::Outcome Matcher::refuse(Failure&& failure, const Command& at) {
   return &refusal_.emplace(std::move(failure), at);
 }
 
+// A word refused right after an option given bare, which that option would take as its value:
+// most likely it was meant so, and only `=` gives such an option a value.
+Matcher::Outcome Matcher::refuse_word(Failure&& failure, std::size_t index) {
+  if (bare_given_ != nullptr && bare_given_at_ + 1 == index &&
+      !refusal_of(*bare_given_, words_[index])) {
+    return refuse(failures::value_after_bare_option(std::move(failure), *bare_given_,
+                                                    words_[index - 1], words_[index]));
+  }
+  return refuse(std::move(failure));
+}
+
 Result<Matches*> Matcher::run(const Command& root) {
   Matches* top = open_level(root);
   Outcome refusal = read();
@@ -95,14 +106,15 @@ Matcher::Outcome Matcher::read() {
         return refuse(failures::option_name_as_subcommand(word, text::concat({"--", word})));
       }
       if (sub == nullptr) {
-        return refuse(
-            failures::unrecognized_subcommand(word, suggest::similar_subcommand(command(), word)));
+        return refuse_word(
+            failures::unrecognized_subcommand(word, suggest::similar_subcommand(command(), word)),
+            index);
       }
       open_level(*sub);
       continue;
     }
     if (positional_ == nullptr) {
-      return refuse(failures::unexpected_argument(word));
+      return refuse_word(failures::unexpected_argument(word), index);
     }
     const Arg& arg = *positional_;
     // The lists, beside the kinds of one word; the declaration rules leave no other positional.
@@ -354,6 +366,8 @@ Matcher::Outcome Matcher::store_bare(Option option, ValueSource source) {
     return refusal;
   }
   option.level->slots_[option.level->command().index_of(arg)].bare = true;
+  bare_given_ = &arg;
+  bare_given_at_ = source.word;
   return nullptr;
 }
 

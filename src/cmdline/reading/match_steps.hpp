@@ -135,6 +135,7 @@ class Matcher {
   const Command& command() const { return level_->command(); }
   Outcome refuse(Failure&& failure, const Command& at);
   Outcome refuse(Failure&& failure) { return refuse(std::move(failure), command()); }
+  Outcome refuse_word(Failure&& failure, std::size_t index);
 
   const WordList& words_;
   Arena& arena_;
@@ -147,6 +148,9 @@ class Matcher {
   OpenEnd* open_end_ = nullptr;
   bool options_ended_ = false;
   RefusalPlace refusal_;
+  // The option last given bare, and the word that gave it, for the tip on a word after it.
+  const Arg* bare_given_ = nullptr;
+  std::size_t bare_given_at_ = 0;
 };
 
 }  // namespace vesk::cmdline

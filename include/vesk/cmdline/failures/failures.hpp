@@ -25,6 +25,10 @@ VESK_API Failure subcommand_of_command_without_any(std::string_view word, const 
 // A subcommand word that is the name of an option of the command, `option` with its dashes.
 VESK_API Failure option_name_as_subcommand(std::string_view word, std::string_view option);
 VESK_API Failure unexpected_argument(std::string_view word);
+// `refused`, a word refused right after `option_word` gave `option` bare, with the tip to give
+// the option that word as its value: `--color never` is `--color` and a word of its own.
+VESK_API Failure value_after_bare_option(Failure refused, const Arg& option,
+                                         std::string_view option_word, std::string_view word);
 // `shown`: the option as typed, cut before any `=value`. `similar`: the option, with its dashes,
 // that the word is probably a typo of, or empty. `open_positional`: the positional that could
 // still take the word, or null; `refusal`: why its type refuses the word, if it does.
