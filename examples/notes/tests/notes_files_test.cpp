@@ -22,22 +22,30 @@ const fs::path pages_dir = NOTES_PAGES_DIR;
 
 // The words of a page's source: runs of letters and digits, the fonts' escapes (`\fBrm\fR`)
 // taken for spaces.
-std::multiset<std::string> words_of(std::string text) {
-  for (const std::string_view font : {"\\fB", "\\fI", "\\fR"}) {
-    for (std::size_t at = text.find(font); at != std::string::npos; at = text.find(font, at)) {
-      text.replace(at, font.size(), " ");
-    }
-  }
+std::multiset<std::string> words_of(std::string_view text) {
   std::multiset<std::string> words;
   std::string word;
-  for (const char c : text + ' ') {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      word += c;
-    } else if (!word.empty()) {
+  const auto end_word = [&] {
+    if (!word.empty()) {
       words.insert(word);
       word.clear();
     }
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\\fB") || rest.starts_with("\\fI") || rest.starts_with("\\fR")) {
+      end_word();
+      at += 2;
+      continue;
+    }
+    const char c = text[at];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      word += c;
+    } else {
+      end_word();
+    }
   }
+  end_word();
   return words;
 }
 
