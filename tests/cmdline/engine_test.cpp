@@ -968,7 +968,8 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
       cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
 }
 
-// A conflict names the option given last first, two options of one group of letters as well.
+// A conflict names the option given last first; in one group of letters, the later letter is the
+// one given last.
 TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
   cmdline::Definition def("p");
   static constexpr std::string_view x_conflicts[] = {"y"};
@@ -980,12 +981,21 @@ TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
       .conflicts_with(x_conflicts)
       .help("X");
   def.root().arg("y").long_name("y").short_name('y').kind(ArgKind::Flag).help("Y");
-  for (const Words& words : {Words{"p", "-x", "-y"}, Words{"p", "-xy"}}) {
-    SCOPED_TRACE(shown(words));
+  struct Case {
+    Words words;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {{"p", "-x", "-y"}, "the argument '--y' cannot be used with '--x'"},
+      {{"p", "-xy"}, "the argument '--y' cannot be used with '--x'"},
+      {{"p", "-yx"}, "the argument '--x' cannot be used with '--y'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.words));
     const auto result =
-        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+        cmdline::match(def.root(), std::span<const std::string>(c.words), def.arena());
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message(), "the argument '--y' cannot be used with '--x'");
+    EXPECT_EQ(result.error().message(), c.message);
   }
 }
 
