@@ -1014,6 +1014,24 @@ TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
   }
 }
 
+// The engine's answers come rendered, as the failures a match hands out do: their text is the
+// message with one newline after it.
+TEST(Failures, EngineAnswersComeRendered) {
+  cmdline::Definition def("tool");
+  build_grammar(def);
+  const cmdline::Command& root = def.root();
+  const cmdline::Failure answers[] = {
+      cmdline::failures::help(root, {}), cmdline::failures::help_of_help(root, {}),
+      cmdline::failures::help_on_missing_input(root, {}), cmdline::failures::version(root)};
+  for (const cmdline::Failure& answer : answers) {
+    SCOPED_TRACE(answer.message());
+    EXPECT_TRUE(answer.is_rendered());
+    EXPECT_EQ(answer.rendered(), answer.message() + "\n");
+    EXPECT_FALSE(answer.message().ends_with('\n'));
+  }
+  EXPECT_EQ(answers[3].rendered(), "tool 1.2.3\n");
+}
+
 // A failure of one's own whose kind is help or a version is that answer: shown as its text,
 // laid out as its writer gave it, never as an error about it.
 TEST(Failures, OwnAnswerIsRenderedAsTheAnswerItIs) {
