@@ -953,6 +953,31 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
   }
 }
 
+// Words of up to 64 characters are weighed for a tip; a longer word is never similar.
+TEST(Failures, TipWeighsWordsOfUpTo64Characters) {
+  static const std::string longest = std::string(63, 'l') + "m";
+  static const std::string too_long = std::string(64, 'n') + "o";
+  cmdline::Definition def("p");
+  def.root().subcommand(longest).about("As long as a compared word may be");
+  def.root().subcommand(too_long).about("One character longer");
+  struct Case {
+    std::string typed;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {std::string(63, 'l') + "x", "a similar subcommand exists: '" + longest + "'"},
+      {std::string(64, 'n') + "x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Words words = {"p", c.typed};
+    const auto result =
+        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(tip_of(result.error().rendered()), c.tip);
+  }
+}
+
 // Texts that start at the left edge use the whole width there: an about text as wide as the
 // terminal stays on one line, and a footer broken to fit starts each line at the edge.
 TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
