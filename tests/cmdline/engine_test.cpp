@@ -953,13 +953,15 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
   }
 }
 
-// Words of up to 64 characters are weighed for a tip; a longer word is never similar.
-TEST(Failures, TipWeighsWordsOfUpTo64Characters) {
+// Words of up to 64 characters are weighed for a tip; a longer word is never similar. A byte that
+// is not UTF-8 is a character of its own, unlike any other byte.
+TEST(Failures, TipWeighsWordsOfUpTo64CharactersAndTellsStrayBytesApart) {
   static const std::string longest = std::string(63, 'l') + "m";
   static const std::string too_long = std::string(64, 'n') + "o";
   cmdline::Definition def("p");
   def.root().subcommand(longest).about("As long as a compared word may be");
   def.root().subcommand(too_long).about("One character longer");
+  def.root().subcommand("ca\xE9\xE9").about("Latin-1, by mistake");
   struct Case {
     std::string typed;
     std::string tip;
@@ -967,6 +969,7 @@ TEST(Failures, TipWeighsWordsOfUpTo64Characters) {
   const Case cases[] = {
       {std::string(63, 'l') + "x", "a similar subcommand exists: '" + longest + "'"},
       {std::string(64, 'n') + "x", ""},
+      {"ca\xE8\xE8", ""},  // two edits in four characters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
