@@ -88,6 +88,7 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
       // that is not printable keeps its code point.
       {"next\u0085line zero\u200Bwidth no\u00A0break",
        "next\\[uFFFD]line zero\\[u200B]width no\\[u00A0]break"},
+      {"last\u009Fcontrol", "last\\[uFFFD]control"},
       {"first\n.second\n\n  third  ", "first\n.br\n\\&.second\n.br\nthird"},
       {"", ""},
   };
