@@ -996,6 +996,20 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
       cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
 }
 
+// `--=value` names no option: an empty long name is not taken for a short one, not even for the
+// letter 1 that a global option above may have as its short name.
+TEST(Failures, AnEmptyLongNameIsNoOption) {
+  cmdline::Definition def("p");
+  def.root().arg("odd").short_name('\x01').kind(ArgKind::Flag).global().help("Odd");
+  def.root().subcommand("s").about("Below the global option");
+  const Words words = {"p", "s", "--=x"};
+  const auto result = cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind(), ErrorKind::UnknownArgument);
+  EXPECT_EQ(result.error().message(), "unexpected argument '--' found");
+  EXPECT_EQ(result.error().tip(), "");
+}
+
 // A conflict names the option given last first; in one group of letters, the later letter is the
 // one given last.
 TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {

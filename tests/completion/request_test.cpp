@@ -208,6 +208,7 @@ TEST_F(Request, RefusesMalformedRequests) {
                                                   {"powershell", "1", "x7"},
                                                   {"powershell", "1", "x7g"},
                                                   {"powershell", "1", "xg7"},
+                                                  {"powershell", "1", "x7665736b", "vesk"},
                                                   {"bash", "line"},
                                                   {"zsh", "1", "vesk"}}) {
     EXPECT_EQ(answer(arguments), std::nullopt) << arguments.size();
