@@ -31,6 +31,7 @@ TEST(ShellLine, SplitsAsAPosixShellWithoutExpanding) {
       {"vesk 'send 3' -", {"vesk", "send 3", "-"}, 0},
       {"vesk \"se\\\"n\\d\"x", {"vesk", "se\"n\\dx"}, 0},
       {"vesk a\\ b 'open", {"vesk", "a b", "open"}, 0},
+      {"vesk li\\", {"vesk", "li"}, 0},  // a backslash that ends the line escapes nothing
       {"vesk '$(touch x)' \"$(y)`z`", {"vesk", "$(touch x)", "$(y)`z`"}, 0},
       {"vesk --message-file=al", {"vesk", "--message-file=al"}, 15},
       {"vesk --file=a:b", {"vesk", "--file=a:b"}, 9},
