@@ -334,6 +334,20 @@ TEST(Options, FlagsRefuseAValue) {
       {{"--version=yes"}, ErrorKind::UnexpectedFlagValue},
       {{"-V=yes"}, ErrorKind::UnexpectedFlagValue},
   });
+  // The message names the value, then the flag, the built-in ones as typed.
+  const std::pair<Words, std::string_view> messages[] = {
+      {{"send", "bob", "--urgent=yes"},
+       "unexpected value 'yes' for '--urgent' found; no more were expected"},
+      {{"send", "bob", "--help=yes"},
+       "unexpected value 'yes' for '--help' found; no more were expected"},
+      {{"-V=no"}, "unexpected value 'no' for '-V' found; no more were expected"},
+  };
+  for (const auto& [args, message] : messages) {
+    SCOPED_TRACE(shown(args));
+    const Parse parse(args);
+    ASSERT_FALSE(parse.ok());
+    EXPECT_EQ(parse.failure().message(), message);
+  }
 }
 
 TEST(Options, EmptyValueIsJudgedByItsType) {
