@@ -1010,11 +1010,13 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
       cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
 }
 
-// `--=value` names no option: an empty long name is not taken for a short one, not even for the
-// letter 1 that a global option above may have as its short name.
+// `--=value` names no option: an empty long name is not taken for a short one, neither for the
+// letter 1 that a global option above may have as its short name nor for the missing short name
+// of another.
 TEST(Failures, AnEmptyLongNameIsNoOption) {
   cmdline::Definition def("p");
   def.root().arg("odd").short_name('\x01').kind(ArgKind::Flag).global().help("Odd");
+  def.root().arg("plain").long_name("plain").kind(ArgKind::Flag).global().help("Long name only");
   def.root().subcommand("s").about("Below the global option");
   const Words words = {"p", "s", "--=x"};
   const auto result = cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
