@@ -1005,9 +1005,10 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
             "error: bad\n\nUsage: tool list\n       [OPTIONS]\n\nFor more\ninformation, try\n"
             "'--help'.\n");
   cmdline::Definition def("p");
-  def.root().about("Twenty columns wide!");
-  EXPECT_TRUE(
-      cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
+  def.root().about("Twenty columns wide!").footer("A footer as wide too and more");
+  const std::string help = cmdline::render_help(def.root(), {.width = 20});
+  EXPECT_TRUE(help.starts_with("Twenty columns wide!\n\n")) << help;
+  EXPECT_TRUE(help.ends_with("\nA footer as wide too\nand more\n")) << help;
 }
 
 // `--=value` names no option: an empty long name is not taken for a short one, neither for the
