@@ -334,6 +334,20 @@ TEST(Options, FlagsRefuseAValue) {
       {{"--version=yes"}, ErrorKind::UnexpectedFlagValue},
       {{"-V=yes"}, ErrorKind::UnexpectedFlagValue},
   });
+  // The message names the value, then the flag, the built-in ones as typed.
+  const std::pair<Words, std::string_view> messages[] = {
+      {{"send", "bob", "--urgent=yes"},
+       "unexpected value 'yes' for '--urgent' found; no more were expected"},
+      {{"send", "bob", "--help=yes"},
+       "unexpected value 'yes' for '--help' found; no more were expected"},
+      {{"-V=no"}, "unexpected value 'no' for '-V' found; no more were expected"},
+  };
+  for (const auto& [args, message] : messages) {
+    SCOPED_TRACE(shown(args));
+    const Parse parse(args);
+    ASSERT_FALSE(parse.ok());
+    EXPECT_EQ(parse.failure().message(), message);
+  }
 }
 
 TEST(Options, EmptyValueIsJudgedByItsType) {
@@ -953,6 +967,34 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
   }
 }
 
+// Words of up to 64 characters are weighed for a tip; a longer word is never similar. A byte that
+// is not UTF-8 is a character of its own, unlike any other byte.
+TEST(Failures, TipWeighsWordsOfUpTo64CharactersAndTellsStrayBytesApart) {
+  static const std::string longest = std::string(63, 'l') + "m";
+  static const std::string too_long = std::string(64, 'n') + "o";
+  cmdline::Definition def("p");
+  def.root().subcommand(longest).about("As long as a compared word may be");
+  def.root().subcommand(too_long).about("One character longer");
+  def.root().subcommand("ca\xE9\xE9").about("Latin-1, by mistake");
+  struct Case {
+    std::string typed;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {std::string(63, 'l') + "x", "a similar subcommand exists: '" + longest + "'"},
+      {std::string(64, 'n') + "x", ""},
+      {"ca\xE8\xE8", ""},  // two edits in four characters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Words words = {"p", c.typed};
+    const auto result =
+        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(tip_of(result.error().rendered()), c.tip);
+  }
+}
+
 // Texts that start at the left edge use the whole width there: an about text as wide as the
 // terminal stays on one line, and a footer broken to fit starts each line at the edge.
 TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
@@ -963,12 +1005,30 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
             "error: bad\n\nUsage: tool list\n       [OPTIONS]\n\nFor more\ninformation, try\n"
             "'--help'.\n");
   cmdline::Definition def("p");
-  def.root().about("Twenty columns wide!");
-  EXPECT_TRUE(
-      cmdline::render_help(def.root(), {.width = 20}).starts_with("Twenty columns wide!\n\n"));
+  def.root().about("Twenty columns wide!").footer("A footer as wide too and more");
+  const std::string help = cmdline::render_help(def.root(), {.width = 20});
+  EXPECT_TRUE(help.starts_with("Twenty columns wide!\n\n")) << help;
+  EXPECT_TRUE(help.ends_with("\nA footer as wide too\nand more\n")) << help;
 }
 
-// A conflict names the option given last first, two options of one group of letters as well.
+// `--=value` names no option: an empty long name is not taken for a short one, neither for the
+// letter 1 that a global option above may have as its short name nor for the missing short name
+// of another.
+TEST(Failures, AnEmptyLongNameIsNoOption) {
+  cmdline::Definition def("p");
+  def.root().arg("odd").short_name('\x01').kind(ArgKind::Flag).global().help("Odd");
+  def.root().arg("plain").long_name("plain").kind(ArgKind::Flag).global().help("Long name only");
+  def.root().subcommand("s").about("Below the global option");
+  const Words words = {"p", "s", "--=x"};
+  const auto result = cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind(), ErrorKind::UnknownArgument);
+  EXPECT_EQ(result.error().message(), "unexpected argument '--' found");
+  EXPECT_EQ(result.error().tip(), "");
+}
+
+// A conflict names the option given last first; in one group of letters, the later letter is the
+// one given last.
 TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
   cmdline::Definition def("p");
   static constexpr std::string_view x_conflicts[] = {"y"};
@@ -980,12 +1040,21 @@ TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
       .conflicts_with(x_conflicts)
       .help("X");
   def.root().arg("y").long_name("y").short_name('y').kind(ArgKind::Flag).help("Y");
-  for (const Words& words : {Words{"p", "-x", "-y"}, Words{"p", "-xy"}}) {
-    SCOPED_TRACE(shown(words));
+  struct Case {
+    Words words;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {{"p", "-x", "-y"}, "the argument '--y' cannot be used with '--x'"},
+      {{"p", "-xy"}, "the argument '--y' cannot be used with '--x'"},
+      {{"p", "-yx"}, "the argument '--x' cannot be used with '--y'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(shown(c.words));
     const auto result =
-        cmdline::match(def.root(), std::span<const std::string>(words), def.arena());
+        cmdline::match(def.root(), std::span<const std::string>(c.words), def.arena());
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message(), "the argument '--y' cannot be used with '--x'");
+    EXPECT_EQ(result.error().message(), c.message);
   }
 }
 
@@ -1002,6 +1071,24 @@ TEST(Failures, OwnTipGivenWithItsLabelShowsItOnce) {
               "error: bad period\n\n  tip: give the period in seconds\n\nUsage: tool list "
               "[OPTIONS]\n\nFor more information, try '--help'.\n");
   }
+}
+
+// The engine's answers come rendered, as the failures a match hands out do: their text is the
+// message with one newline after it.
+TEST(Failures, EngineAnswersComeRendered) {
+  cmdline::Definition def("tool");
+  build_grammar(def);
+  const cmdline::Command& root = def.root();
+  const cmdline::Failure answers[] = {
+      cmdline::failures::help(root, {}), cmdline::failures::help_of_help(root, {}),
+      cmdline::failures::help_on_missing_input(root, {}), cmdline::failures::version(root)};
+  for (const cmdline::Failure& answer : answers) {
+    SCOPED_TRACE(answer.message());
+    EXPECT_TRUE(answer.is_rendered());
+    EXPECT_EQ(answer.rendered(), answer.message() + "\n");
+    EXPECT_FALSE(answer.message().ends_with('\n'));
+  }
+  EXPECT_EQ(answers[3].rendered(), "tool 1.2.3\n");
 }
 
 // A failure of one's own whose kind is help or a version is that answer: shown as its text,

@@ -19,6 +19,8 @@ TEST(Utf8Check, ABadByteAnywhereInAWordIsSeen) {
   constexpr Case kCases[] = {
       {"q\xFFr", false, false},                  // the middle of 3 bytes
       {"q\xFFrs", false, false},                 // the second of 4
+      {"qrst\xFF", false, false},                // the last of 5
+      {"\xFFqrst", false, false},                // the first of 5
       {"\xFFqrstuvwx", false, false},            // the first of 9
       {"qrstuvwx\xFFqrstuvwx", false, false},    // index 8 of 17: neither the first 8 nor the last
       {"\x80qrstuvw", false, false},             // a continuation byte opening a block of 8

@@ -24,6 +24,7 @@ TEST(DecodeUtf8, KeepsToTheWellFormedSequencesAtEveryBoundary) {
       {"\xDF\xBF", 0x7FF, 2, 2},
       {"\xC1\xBF", 0, 0, 0},  // overlong
       {"\xC3\x7F", 0, 0, 0},  // a lead before a byte below the continuation bytes
+      {"\xC3\xC0", 0, 0, 0},  // and above them
       {"\xE0\xA0\x80", 0x800, 3, 3},
       {"\xE0\x9F\xBF", 0, 0, 0},  // overlong
       {"\xED\x9F\xBF", 0xD7FF, 3, 3},

@@ -141,9 +141,15 @@ TEST_F(CompletionProperty, OffersNothingBeforeTheProgramOrAfterARefusal) {
   const Line refused = {"vesk", "bogus"};
   EXPECT_TRUE(
       complete(definition_.root(), std::span<const std::string_view>(refused), 2).words.empty());
-  const Line answered = {"vesk", "list", "--help"};
-  EXPECT_TRUE(
-      complete(definition_.root(), std::span<const std::string_view>(answered), 3).words.empty());
+  // After an answer: the help of a command, or of `help` itself, which a word after it would not
+  // change.
+  for (const Line& answered : {Line{"vesk", "list", "--help"}, Line{"vesk", "help", "--help"},
+                               Line{"vesk", "help", "live", "--help"}}) {
+    EXPECT_TRUE(
+        complete(definition_.root(), std::span<const std::string_view>(answered), answered.size())
+            .words.empty())
+        << answered.size();
+  }
 }
 
 // `--name=` is completed as the option's value only where the option may be given: not where it

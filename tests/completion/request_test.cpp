@@ -2,6 +2,7 @@
 // PowerShell's quoting, and the forms of request and answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@ TEST(ShellLine, SplitsAsAPosixShellWithoutExpanding) {
       {"vesk 'send 3' -", {"vesk", "send 3", "-"}, 0},
       {"vesk \"se\\\"n\\d\"x", {"vesk", "se\"n\\dx"}, 0},
       {"vesk a\\ b 'open", {"vesk", "a b", "open"}, 0},
+      {"vesk li\\", {"vesk", "li"}, 0},  // a backslash that ends the line escapes nothing
       {"vesk '$(touch x)' \"$(y)`z`", {"vesk", "$(touch x)", "$(y)`z`"}, 0},
       {"vesk --message-file=al", {"vesk", "--message-file=al"}, 15},
       {"vesk --file=a:b", {"vesk", "--file=a:b"}, 9},
@@ -207,9 +209,33 @@ TEST_F(Request, RefusesMalformedRequests) {
                                                   {"powershell", "1", "x7"},
                                                   {"powershell", "1", "x7g"},
                                                   {"powershell", "1", "xg7"},
+                                                  {"powershell", "1", "x7665736b", "vesk"},
                                                   {"bash", "line"},
                                                   {"zsh", "1", "vesk"}}) {
     EXPECT_EQ(answer(arguments), std::nullopt) << arguments.size();
+  }
+}
+
+// A word that holds a control character cannot stand in a line of the answer, nor be typed back:
+// it is left out of every form of answer, and the words beside it are offered.
+TEST(Answer, LeavesOutAWordHoldingAControlCharacter) {
+  static constexpr Choice modes[] = {{"plain"}, {"tab\there"}, {"bell\a"}};
+  static constexpr ValueType mode_type{.name = "mode", .choices = modes};
+  Definition definition("p");
+  definition.root().arg("mode").long_name("mode").value_name("MODE").value_type(mode_type).help(
+      "Mode");
+  const std::vector<std::string_view> requests[] = {
+      {"words", "2", "p", "--mode", ""},
+      {"bash", bash_breaks, "p --mode "},
+      {"powershell", "2", "x70", "x2d2d6d6f6465"},
+  };
+  for (const std::vector<std::string_view>& request : requests) {
+    SCOPED_TRACE(request.front());
+    const std::optional<std::string> answered =
+        answer_completion_request(definition.root(), request);
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_TRUE(answered->starts_with("word\tplain\t")) << *answered;
+    EXPECT_EQ(std::count(answered->begin(), answered->end(), '\n'), 1) << *answered;
   }
 }
 

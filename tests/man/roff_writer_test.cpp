@@ -81,11 +81,14 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
       {"~ and ^", "\\(ti and \\(ha"},
       {"a \u2014 b \u2192 c \u00e9 \U0001F600", "a \\(em b \\(-> c \\[u00E9] \\[u1F600]"},
       {"bad \xFF byte, cut \xE2\x80", "bad \\[uFFFD] byte, cut \\[uFFFD]\\[uFFFD]"},
+      // A bad byte is one byte of the line: the option after it is still seen as typed.
+      {"bad\xFF -x", "bad\\[uFFFD] \\-x"},
       {"bell\a tab\tend", "bell\\[uFFFD] tab end"},
       // A control character shows as the replacement character, ASCII or not; another character
       // that is not printable keeps its code point.
       {"next\u0085line zero\u200Bwidth no\u00A0break",
        "next\\[uFFFD]line zero\\[u200B]width no\\[u00A0]break"},
+      {"last\u009Fcontrol", "last\\[uFFFD]control"},
       {"first\n.second\n\n  third  ", "first\n.br\n\\&.second\n.br\nthird"},
       {"", ""},
   };

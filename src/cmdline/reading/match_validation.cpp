@@ -1,3 +1,4 @@
+#include <tuple>
 #include <vector>
 
 #include "reading/match_steps.hpp"
@@ -72,7 +73,11 @@ Refusal* MatchValidation::check_level(Matches& level) const {
       if (!given(other)) {
         continue;
       }
-      const bool other_first = slot_of(*other).source.word < slot_of(arg).source.word;
+      // Letters of one group are given in the order of their places in the word.
+      const ValueSource& other_at = slot_of(*other).source;
+      const ValueSource& arg_at = slot_of(arg).source;
+      const bool other_first =
+          std::tie(other_at.word, other_at.offset) < std::tie(arg_at.word, arg_at.offset);
       return refuse(other_first ? failures::conflict(arg, *other)
                                 : failures::conflict(*other, arg));
     }
