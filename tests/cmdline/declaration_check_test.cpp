@@ -119,6 +119,16 @@ TEST(DeclarationCheck, FindsEachMistakeAndPassesSoundDefinitions) {
        "in 'tool': a group lists a member twice: 'g', 'a'"},
       {"short name dash", [](cmdline::Command& root) { root.arg("a").short_name('-'); },
        "in 'tool': an argument takes the short name '-', which would hide '--': 'a'"},
+      {"short name a control character",
+       [](cmdline::Command& root) { root.arg("a").short_name('\x01'); },
+       "in 'tool': an argument's short name is a space, a control character or a byte outside "
+       "ASCII: 'a'"},
+      {"short name a space", [](cmdline::Command& root) { root.arg("a").short_name(' '); },
+       "in 'tool': an argument's short name is a space, a control character or a byte outside "
+       "ASCII: 'a'"},
+      {"short name outside ASCII", [](cmdline::Command& root) { root.arg("a").short_name('\xe9'); },
+       "in 'tool': an argument's short name is a space, a control character or a byte outside "
+       "ASCII: 'a'"},
       {"long name with =", [](cmdline::Command& root) { root.arg("a").long_name("a=b"); },
        "in 'tool': an argument's long name begins with '-' or holds '=': 'a', 'a=b'"},
       {"long name starting with -", [](cmdline::Command& root) { root.arg("a").long_name("-a"); },

@@ -64,6 +64,8 @@ struct First {
                    option<"loud">(&First::loud, {.conflicts_with = "loud"}),
 #elif defined(SHORT_NAME_DASH)
                    option<"loud">(&First::loud, {.short_name = '-'}),
+#elif defined(SHORT_NAME_CONTROL)
+                   option<"loud">(&First::loud, {.short_name = '\x01'}),
 #elif defined(LONG_NAME_WITH_EQUALS)
                    option<"loud=yes">(&First::loud),
 #elif defined(HELP_WITH_LINE_BREAK)

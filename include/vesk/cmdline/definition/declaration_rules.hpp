@@ -30,6 +30,8 @@ namespace vesk::cmdline::rules {
   RULE(shared_short_name, 2, "an argument takes the short name of an earlier option")              \
   RULE(built_in_name, 1, "an argument takes a built-in option's name (--help, -h, --version, -V)") \
   RULE(short_name_dash, 1, "an argument takes the short name '-', which would hide '--'")          \
+  RULE(short_name_not_printable, 1,                                                                \
+       "an argument's short name is a space, a control character or a byte outside ASCII")         \
   RULE(long_name_malformed, 2, "an argument's long name begins with '-' or holds '='")             \
   RULE(flag_takes_value, 1, "an argument is declared both a flag and taking a value")              \
   RULE(flag_has_default, 1, "a flag has a default")                                                \
@@ -154,6 +156,11 @@ constexpr std::optional<Broken> names_of(const Arg& arg, std::span<const Arg> ea
   }
   if (arg.short_name == '-') {
     return Broken{Rule::short_name_dash, arg.id};
+  }
+  // A short name is one byte typed after '-': one a terminal shows and a user can type.
+  if (const auto byte = static_cast<unsigned char>(arg.short_name);
+      byte != 0 && (byte <= ' ' || byte >= 0x7f)) {
+    return Broken{Rule::short_name_not_printable, arg.id};
   }
   if (arg.long_name.starts_with('-') || arg.long_name.find('=') != std::string_view::npos) {
     return Broken{Rule::long_name_malformed, arg.id, arg.long_name};
