@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "failing_allocations.hpp"
 #include "vesk/cli/grammar.hpp"
 #include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/console/console.hpp"
 #include "vesk/cmdline/failures/failure.hpp"
 
 // vesk-complete's own main, compiled here as a function the test calls, so that its allocations

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "vesk/cmdline/completion/completion.hpp"
+#include "vesk/cmdline/console/console.hpp"
 #include "vesk/cmdline/definition/definition.hpp"
 #include "vesk/records/parse_records.hpp"
 
@@ -50,6 +51,27 @@ template <ProgramRecord Top>
   cmdline::Definition definition(Top::declaration().info.word);
   declare_program<Top>(definition.root());
   return cmdline::answer_completion_request(definition.root(), arguments);
+}
+
+// The whole of the companion program, named `companion` in its usage, for `program`:
+// `return records::run_completion_companion<Set>(program, "timers-complete", argc, argv);` is its
+// main (see cmdline::run_completion_companion).
+template <CommandSet Set>
+[[nodiscard]] int run_completion_companion(const Program& program, std::string_view companion,
+                                           int argc, char** argv) {
+  return cmdline::run_completion_companion(
+      companion, argc, argv, [&](std::span<const std::string_view> arguments) {
+        return answer_completion_request<Set>(program, arguments);
+      });
+}
+
+// The same for a program declared as the record `Top`.
+template <ProgramRecord Top>
+[[nodiscard]] int run_completion_companion(std::string_view companion, int argc, char** argv) {
+  return cmdline::run_completion_companion(companion, argc, argv,
+                                           [](std::span<const std::string_view> arguments) {
+                                             return answer_completion_request<Top>(arguments);
+                                           });
 }
 
 }  // namespace vesk::records

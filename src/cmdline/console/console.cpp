@@ -116,6 +116,16 @@ int report_out_of_memory(std::string_view program) {
   return exit_status::out_of_memory;
 }
 
+int write_companion_answer(std::string_view companion, const std::optional<std::string>& answer) {
+  if (!answer) {
+    std::fputs("usage: ", stderr);
+    say(companion, " words INDEX WORD... | bash WORDBREAKS LINE | powershell INDEX xHEX...\n");
+    return exit_status::failure;
+  }
+  const bool written = std::fwrite(answer->data(), 1, answer->size(), stdout) == answer->size();
+  return std::fflush(stdout) == 0 && written ? exit_status::success : exit_status::output_lost;
+}
+
 #ifdef _WIN32
 void use_binary_output() {
   _setmode(_fileno(stdout), _O_BINARY);

@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <new>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "vesk/cmdline/failures/failure.hpp"
 #include "vesk/cmdline/help/help.hpp"
@@ -48,6 +52,30 @@ VESK_API RenderOptions render_options_for(const Failure& failure);
 // Says "<program>: out of memory" on standard error without needing memory, and returns
 // exit_status::out_of_memory.
 [[nodiscard]] VESK_API int report_out_of_memory(std::string_view program);
+
+// Writes what a completion companion answers: `answer` as it is on standard output, with
+// exit_status::success, or exit_status::output_lost when it could not be written whole; without
+// an answer (the arguments were no request), "usage: <companion> words INDEX WORD... | ..." on
+// standard error, with exit_status::failure. Nothing else is written: the shell shows a
+// companion's standard error in the middle of the line being completed.
+[[nodiscard]] VESK_API int write_companion_answer(std::string_view companion,
+                                                  const std::optional<std::string>& answer);
+
+// The whole of a completion companion, the program that the completion scripts start at each Tab
+// with the words of the line (see answer_completion_request for the requests): `answer(arguments)`
+// answers the words after the companion's own name, or gives nothing when they are no request; the
+// outcome is written by write_companion_answer. Memory running out ends it silently with
+// exit_status::out_of_memory: Tab then offers nothing.
+template <class Answer>
+[[nodiscard]] int run_completion_companion(std::string_view companion, int argc, char** argv,
+                                           Answer&& answer) {
+  try {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return write_companion_answer(companion, answer(std::span<const std::string_view>(arguments)));
+  } catch (const std::bad_alloc&) {
+    return exit_status::out_of_memory;
+  }
+}
 
 #ifdef _WIN32
 // Puts standard output and error in binary mode, so that "\n" is written as it is and piped
