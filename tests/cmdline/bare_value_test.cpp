@@ -117,7 +117,15 @@ TEST(BareValue, AWordRefusedRightAfterTheBareOptionIsTippedAsItsValue) {
     ASSERT_FALSE(matched.ok());
     EXPECT_EQ(matched.failure().kind(), cmdline::ErrorKind::UnknownArgument);
     EXPECT_EQ(matched.failure().tip(), c.tip);
-  }
+  }  // An option with a short name alone is named by it.
+  const Matched short_only(
+      [](cmdline::Command& root) {
+        root.arg("level").short_name('l').value_type(cmdline::types::unsigned32).bare_value("1");
+        root.arg("word");
+      },
+      {"x", "-l", "4"});
+  ASSERT_FALSE(short_only.ok());
+  EXPECT_EQ(short_only.failure().tip(), "to give '-l' the value '4', use '-l=4'");
 }
 
 TEST(BareValue, HelpAndManualPageShowTheValueAsOptional) {

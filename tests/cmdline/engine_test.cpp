@@ -600,6 +600,14 @@ TEST(Help, HelpOfTheHelpCommand) {
   }
 }
 
+// The about of `help` starts the line: at exactly its width, it is one line.
+TEST(Help, HelpOfTheHelpCommandFitsItsAboutToItsWidth) {
+  const std::string_view about = "Print this message or the help of the given subcommand(s)";
+  const Parse parse({"help", "help"});
+  const std::string text = cmdline::render_help_of_help(parse.command({}), {.width = about.size()});
+  EXPECT_EQ(text.substr(0, text.find('\n')), about);
+}
+
 TEST(Help, HelpOptionAfterHelpWordsShowsTheCommandReached) {
   const Parse parse({"help", "notes", "add", "-h"});
   ASSERT_TRUE(fails_with(parse, ErrorKind::HelpRequested));
@@ -944,6 +952,9 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
   cmdline::Command& two = root.subcommand("two").about("Lower-case a, upper-case Z");
   flag(two, "lower-a", 'a');
   flag(two, "upper-z", 'Z');
+  // '_' lies between the two cases, where an upper-case letter's other case would be '?'.
+  cmdline::Command& marks = root.subcommand("marks").about("A question mark");
+  flag(marks, "question", '?');
   root.subcommand("reporting").about("A long name to start");
   root.subcommand("xeporty").about("Two edits from the typo");
   struct Case {
@@ -956,6 +967,7 @@ TEST(Failures, TipWeighsAStartAgainstAWholeNameAndFindsTheOtherCase) {
       {{"one", "-Z"}, "a similar argument exists: '-z'"},
       {{"two", "-A"}, "a similar argument exists: '-a'"},
       {{"two", "-z"}, "a similar argument exists: '-Z'"},
+      {{"marks", "-_"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.args));
