@@ -72,6 +72,30 @@ TEST(Footer, IsTheNotesOfTheManualPageBeforeSeeAlso) {
   EXPECT_EQ(top.find(".SH NOTES"), std::string::npos) << top;
 }
 
+// Blank lines before or between the paragraphs, however many, part them once: no empty paragraph,
+// and no empty line, which roff would print as one.
+TEST(Footer, BlankLinesMakeNoEmptyParagraphOfTheManualPage) {
+  struct Case {
+    std::string_view footer;
+    std::string_view notes;
+  };
+  const Case cases[] = {
+      {"\n\nfirst", ".SH NOTES\nfirst\n"},
+      {"first\n\n\n\nsecond", ".SH NOTES\nfirst\n.PP\nsecond\n"},
+      {"first\n\n  \n\nsecond\n\n", ".SH NOTES\nfirst\n.PP\nsecond\n"},
+  };
+  for (const Case& c : cases) {
+    cmdline::Definition definition("notes");
+    definition.root().subcommand("add").footer(c.footer);
+    const std::string page =
+        cmdline::render_manual_page(*definition.root().find_subcommand("add"), {});
+    const std::size_t notes = page.find(".SH NOTES\n");
+    ASSERT_NE(notes, std::string::npos) << page;
+    EXPECT_EQ(page.substr(notes, page.find(".SH SEE ALSO") - notes), c.notes)
+        << testing::PrintToString(c.footer);
+  }
+}
+
 TEST(Footer, MayHoldLineBreaksButNoOtherControlCharacter) {
   EXPECT_EQ(declaration_mistake(declare), "");
   EXPECT_EQ(declaration_mistake([](cmdline::Command& root) { root.footer("a\tb"); }),

@@ -268,6 +268,13 @@ TEST(GlobalOption, IsAnOptionWhoseNamesNoCommandBelowTakes) {
          root.subcommand("stop").arg("verbose").long_name("verbose").kind(ArgKind::Flag);
        },
        ""},
+      // Only a global option is inherited, so the names of any other are free below.
+      {"names of an option above that is not global",
+       [](cmdline::Command& root) {
+         root.arg("verbose").long_name("verbose").short_name('v').kind(ArgKind::Flag);
+         root.subcommand("go").arg("loud").long_name("verbose").short_name('v');
+       },
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -63,6 +63,16 @@ TEST(Wtf8, BytesThatNoUtf16CouldGiveAreRefused) {
   }
 }
 
+// Only a low surrogate's second byte, B0 to BF after ED, makes a pair of what follows a high one;
+// the public decode_at is asked directly, since ED C0 is no UTF-8 to decode on.
+TEST(Wtf8, AHighSurrogateIsLoneBeforeBytesThatAreNoLowOne) {
+  const auto lone_high = wtf8::decode_at("\xED\xA0\x80\xED\xC0\x80", 0);
+  ASSERT_TRUE(lone_high.has_value());
+  EXPECT_EQ(lone_high->value, char32_t{0xD800});
+  EXPECT_EQ(lone_high->units, 3U);
+  EXPECT_FALSE(wtf8::decode_at("\xED\xA0\x80\xED\xBF\xBF", 0).has_value());
+}
+
 TEST(Wtf8, ByteOffsetsMapBackToUnits) {
   const std::u16string_view word = u"--message-file=\u00e9\U0001F600x";
   EXPECT_EQ(wtf8::units_before(word, 15), 15U);

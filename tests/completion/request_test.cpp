@@ -77,6 +77,10 @@ TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
       {"az09AZ", "az09AZ"},
       // Ends in the two bytes that follow a curly quote's E2, but is no quote.
       {"\u1018", "'\u1018'"},
+      // A curly quote is told by its own third byte, whatever byte follows it: a continuation
+      // byte, or one that lies past the end of the text.
+      {"\u2018\x80", "'\u2018\u2018\x80'"},
+      {std::string_view("end\u2018\x80", 6), "'end\u2018\u2018'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(powershell_quoted(c.text), c.quoted) << c.text;
