@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -43,15 +44,28 @@ inline ProgramRun run_program(std::string_view prefix, const std::string& progra
   // cmd.exe drops the outermost pair of quotes of the whole line.
   command = '"' + command + '"';
 #endif
-  const int status = std::system(command.c_str());
   ProgramRun run;
+  const auto run_once = [&] {
+    const int status = std::system(command.c_str());
 #ifdef _WIN32
-  run.exit_code = status;
+    run.exit_code = status;
 #else
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-  run.out = read_file(dir / "out");
-  run.err = read_file(dir / "err");
+    run.out = read_file(dir / "out");
+    run.err = read_file(dir / "err");
+  };
+  run_once();
+#ifdef _WIN32
+  // Under Wine, on a loaded machine, cmd.exe now and then fails to start a program that is
+  // there, saying so with status 9009. That start alone is tried once more, and the log says so.
+  constexpr int command_not_started = 9009;
+  if (run.exit_code == command_not_started &&
+      run.err.find("as an internal or external command") != std::string::npos) {
+    std::fprintf(stderr, "cmd.exe did not start %s (status 9009): run again\n", program.c_str());
+    run_once();
+  }
+#endif
   fs::remove_all(dir);
   return run;
 }
