@@ -640,7 +640,7 @@ TEST(Help, UnknownWordAfterHelpFails) {
 // A section's texts stand beside the names when each fits there on one line, or when the room
 // there is at least half the width and takes the widest word of every text; else they all go on
 // the lines below. Each switch, on both sides: the names end in column 12 (`  -w, --wrap`), so
-// the room beside them is the width less 14.
+// the room beside them is the width less 14, and none at all from 14 columns down.
 TEST(Help, TextsGoBelowTheNamesJustWhereTheyNoLongerFitBeside) {
   cmdline::Definition definition("tool");
   const auto declare = [&definition](std::string_view word, std::string_view help) {
@@ -655,10 +655,12 @@ TEST(Help, TextsGoBelowTheNamesJustWhereTheyNoLongerFitBeside) {
   declare("one-line", "abcdefghij");
   declare("short-words", "aa bb cc dd ee ff gg hh ii jj kk ll mm");
   declare("long-word", "a abcdefghijklmnopqrst b");
+  definition.root().subcommand("one-column").arg("x").help("x");
   struct Case {
     std::string_view command;
     std::size_t width;
     bool beside;
+    std::string_view names = "  -w, --wrap";
   };
   const Case cases[] = {
       // Ten columns, as many as `Print help` beside `-h, --help`, on one line from 24 columns.
@@ -670,15 +672,17 @@ TEST(Help, TextsGoBelowTheNamesJustWhereTheyNoLongerFitBeside) {
       // Room for a word of 20 columns from 34 on, and more than half the width there.
       {"long-word", 33, false},
       {"long-word", 34, true},
+      // A text of one column fits no room at all.
+      {"one-column", 14, false, "  [x]"},
+      {"one-column", 15, true, "  [x]"},
   };
-  constexpr std::string_view names = "  -w, --wrap";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.width));
     const std::string help =
         cmdline::render_help(*definition.root().find_subcommand(c.command), {.width = c.width});
-    const std::size_t line_start = help.find(std::string("\n") + std::string(names));
+    const std::size_t line_start = help.find(std::string("\n") + std::string(c.names));
     ASSERT_NE(line_start, std::string::npos) << help;
-    const std::size_t name_end = line_start + 1 + names.size();
+    const std::size_t name_end = line_start + 1 + c.names.size();
     EXPECT_EQ(help[name_end] != '\n', c.beside) << help;
   }
 }

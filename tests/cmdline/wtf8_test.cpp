@@ -71,6 +71,10 @@ TEST(Wtf8, AHighSurrogateIsLoneBeforeBytesThatAreNoLowOne) {
   EXPECT_EQ(lone_high->value, char32_t{0xD800});
   EXPECT_EQ(lone_high->units, 3U);
   EXPECT_FALSE(wtf8::decode_at("\xED\xA0\x80\xED\xBF\xBF", 0).has_value());
+  // A low surrogate cut short by the end of the bytes is no pair either.
+  const auto before_cut_short = wtf8::decode_at("\xED\xA0\x80\xED\xB0", 0);
+  ASSERT_TRUE(before_cut_short.has_value());
+  EXPECT_EQ(before_cut_short->value, char32_t{0xD800});
 }
 
 TEST(Wtf8, ByteOffsetsMapBackToUnits) {

@@ -47,6 +47,7 @@ TEST(ShellLine, SplitsAsAPosixShellWithoutExpanding) {
       {"vesk \"a\\$b\" \"c\\$", {"vesk", "a$b", "c$"}, 0},
       {"vesk \"a\\\nb\"", {"vesk", "ab"}, 0},
       {"vesk \"a\\`\\\\\\x\"", {"vesk", "a`\\\\x"}, 0},
+      {"vesk \"ab\\", {"vesk", "ab\\"}, 0},
   };
   for (const Case& c : cases) {
     const ShellLine split = split_shell_line(c.line, bash_breaks);
@@ -81,6 +82,8 @@ TEST(PowerShellQuoting, QuotesEveryCharacterPowerShellTreatsSpecially) {
       // byte, or one that lies past the end of the text.
       {"\u2018\x80", "'\u2018\u2018\x80'"},
       {std::string_view("end\u2018\x80", 6), "'end\u2018\u2018'"},
+      // Cut short after a curly quote's first two bytes, the text holds no quote.
+      {"cut \xE2\x80", "'cut \xE2\x80'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(powershell_quoted(c.text), c.quoted) << c.text;
@@ -101,14 +104,14 @@ TEST(PowerShellQuoting, TheScriptQuotesThePrograms) {
 // The POSIX shells' scripts name the program in single quotes, each in its own way of writing a
 // `'` there, and take its letters and digits alone into their function names.
 TEST(ShellQuoting, TheScriptsQuoteTheProgram) {
-  const Definition definition("Zed's-z9");
+  const Definition definition("Zed's-z09");
   const Companion companion = {"z", "/lib"};
   const std::string bash = completion_script(definition.root(), Shell::Bash, companion);
-  EXPECT_NE(bash.find("complete -F _Zed_s_z9 'Zed'\\''s-z9'\n"), std::string::npos) << bash;
+  EXPECT_NE(bash.find("complete -F _Zed_s_z09 'Zed'\\''s-z09'\n"), std::string::npos) << bash;
   const std::string zsh = completion_script(definition.root(), Shell::Zsh, companion);
-  EXPECT_NE(zsh.find("compdef _Zed_s_z9 'Zed'\\''s-z9'\n"), std::string::npos) << zsh;
+  EXPECT_NE(zsh.find("compdef _Zed_s_z09 'Zed'\\''s-z09'\n"), std::string::npos) << zsh;
   const std::string fish = completion_script(definition.root(), Shell::Fish, companion);
-  EXPECT_NE(fish.find("complete -c 'Zed\\'s-z9' -f"), std::string::npos) << fish;
+  EXPECT_NE(fish.find("complete -c 'Zed\\'s-z09' -f"), std::string::npos) << fish;
 }
 
 // A field of an answer is one line of one field, whatever control character a word holds.
@@ -212,6 +215,7 @@ TEST_F(Request, RefusesMalformedRequests) {
                                                   {"powershell", "1", "vesk"},
                                                   {"powershell", "1", "x7"},
                                                   {"powershell", "1", "x7g"},
+                                                  {"powershell", "1", "y76"},
                                                   {"powershell", "1", "xg7"},
                                                   {"powershell", "1", "x7665736b", "vesk"},
                                                   {"bash", "line"},

@@ -89,6 +89,7 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
       {"next\u0085line zero\u200Bwidth no\u00A0break",
        "next\\[uFFFD]line zero\\[u200B]width no\\[u00A0]break"},
       {"last\u009Fcontrol", "last\\[uFFFD]control"},
+      {"rub\x7Fout", "rub\\[uFFFD]out"},
       {"first\n.second\n\n  third  ", "first\n.br\n\\&.second\n.br\nthird"},
       {"", ""},
   };
@@ -98,10 +99,14 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
 }
 
 // Source lines are broken after 80 characters, at a space: a line of 80 stays whole, and so does a
-// longer one with no space to break at. An option that conflicts with two lists them both.
+// longer one with no space to break at; one whose first space comes after column 80 is broken
+// there. An option lists every option it cannot be used with, by its own conflicts, by theirs
+// and by an exclusive group, but never itself.
 TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
   const std::string eighty = std::string(39, 'a') + ' ' + std::string(40, 'b');
   const std::string unbroken(85, 'c');
+  const std::string long_word(85, 'd');
+  const std::string long_word_then_more = long_word + " then more";
   cmdline::Definition def("tool");
   cmdline::Command& root = def.root().about("Does things");
   static constexpr std::string_view conflicts[] = {"first", "second"};
@@ -111,13 +116,19 @@ TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
       .conflicts_with(conflicts)
       .help(eighty);
   root.arg("first").long_name("first").kind(cmdline::ArgKind::Flag).help(unbroken);
-  root.arg("second").long_name("second").kind(cmdline::ArgKind::Flag).help("The second");
+  root.arg("second").long_name("second").kind(cmdline::ArgKind::Flag).help(long_word_then_more);
+  static constexpr std::string_view either[] = {"first", "second"};
+  root.group("either", either).exclusive();
   const std::string page = cmdline::render_manual_page(root, settings);
   EXPECT_NE(page.find('\n' + eighty + '\n'), std::string::npos) << page;
   EXPECT_NE(page.find('\n' + unbroken + "\n."), std::string::npos) << page;
-  EXPECT_NE(page.find("Cannot be used with \\fB\\-\\-first\\fR, \\fB\\-\\-second\\fR."),
-            std::string::npos)
-      << page;
+  EXPECT_NE(page.find('\n' + long_word + "\nthen more\n"), std::string::npos) << page;
+  for (const std::string_view listed :
+       {"Cannot be used with \\fB\\-\\-first\\fR, \\fB\\-\\-second\\fR.",
+        "Cannot be used with \\fB\\-\\-both\\fR, \\fB\\-\\-second\\fR.",
+        "Cannot be used with \\fB\\-\\-both\\fR, \\fB\\-\\-first\\fR."}) {
+    EXPECT_NE(page.find(listed), std::string::npos) << listed << '\n' << page;
+  }
 }
 
 TEST(ManualPagesOfASmallGrammar, AreAsRecorded) {
