@@ -89,11 +89,18 @@ std::vector<std::string> files_in(const std::filesystem::path& directory) {
   return names;
 }
 
+// Built anew rather than by std::string::replace, which g++ 12 warns of wrongly (-Wrestrict) in an
+// optimised build with the standard library's checks on.
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  std::string replaced;
+  std::string_view rest = text;
+  for (std::size_t at = rest.find(from); at != std::string_view::npos; at = rest.find(from)) {
+    replaced += rest.substr(0, at);
+    replaced += to;
+    rest.remove_prefix(at + from.size());
   }
+  replaced += rest;
+  text = std::move(replaced);
 }
 
 // Roff source with its lines joined again and the guards of leading dots dropped, so that a

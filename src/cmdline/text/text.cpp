@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 namespace vesk::cmdline::unicode {
 namespace {
@@ -257,8 +258,9 @@ EditDistances edit_distances(std::string_view typed_word, std::string_view name_
   if (typed.too_long || name.too_long || missing_characters(typed, name) > bound) {
     return far;
   }
-  const char32_t* a = typed.items.data();
-  const char32_t* b = name.items.data();
+  // Spans, so that a checked build of the standard library sees an index outside the words.
+  const std::span<const char32_t> a(typed.items.data(), typed.size);
+  const std::span<const char32_t> b(name.items.data(), name.size);
   // Three rolling rows, rotated rather than copied: the one before last serves transpositions.
   std::array<std::array<std::size_t, kLongestCompared + 1>, 3> rows;
   std::size_t* before_last = rows[0].data();
