@@ -22,4 +22,17 @@ if ! wineserver -k18 </dev/null >/dev/null 2>&1; then
     "WINEPREFIX and TMPDIR" >&2
   exit 125
 fi
-exec wine "$@"
+# With VESK_WINE_LOG naming a file, a program that ends with another status than 0 is written
+# down there with that status and how long it ran: a failure that prints nothing is then known by
+# its signature before anything is tried against it.
+if [ -z "${VESK_WINE_LOG:-}" ]; then
+  exec wine "$@"
+fi
+started=$(date +%s%N)
+status=0
+wine "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  printf '%s status %s after %s ms: %s\n' "$(date -u +%H:%M:%S)" "$status" \
+    "$((($(date +%s%N) - started) / 1000000))" "$*" >>"$VESK_WINE_LOG"
+fi
+exit "$status"

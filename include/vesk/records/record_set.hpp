@@ -134,6 +134,20 @@ template <CommandSet Set>
 constexpr std::optional<cmdline::rules::Broken> broken_in_set_against(
     std::span<const cmdline::Arg> above);
 
+// Whether each argument of a declaration keeps to a rule of the record layer's own, one the
+// engine's declaration check cannot see since it is about the fields' types.
+template <class Declaration, class Rule>
+constexpr bool every_argument(const Declaration& declaration, Rule rule) {
+  bool holds = true;
+  declare::each_field(declaration, [&](const auto& field) {
+    if constexpr (is_argument<decltype(field)>) {
+      holds = rule(field);
+    }
+    return holds;
+  });
+  return holds;
+}
+
 // What a record declares, turned at compile time into the tables the engine takes, so that
 // each parse only attaches finished tables instead of assembling them.
 template <class Record>
@@ -156,43 +170,22 @@ struct DeclaredArguments {
   }
 
   // `.required` says what a list of positionals may not say by its type: that it is never empty.
-  static constexpr bool only_lists_required = [] {
-    bool holds = true;
-    declare::each_field(declaration, [&](const auto& field) {
-      if constexpr (is_argument<decltype(field)>) {
-        holds = !field.details.required ||
-                (is_list<FieldValue<decltype(field)>> && field.form == declare::Form::Positional);
-      }
-      return holds;
-    });
-    return holds;
-  }();
+  static constexpr bool only_lists_required = every_argument(declaration, [](const auto& field) {
+    return !field.details.required ||
+           (is_list<FieldValue<decltype(field)>> && field.form == declare::Form::Positional);
+  });
   static_assert(only_lists_required,
                 "'.required' is for a list of positionals: any other field is required unless it "
                 "is optional, defaulted or a flag");
-  static constexpr bool no_flag_value_named = [] {
-    bool holds = true;
-    declare::each_field(declaration, [&](const auto& field) {
-      if constexpr (is_argument<decltype(field)>) {
-        holds = !declare::takes_no_value<FieldValue<decltype(field)>> ||
-                field.details.value_name.empty();
-      }
-      return holds;
-    });
-    return holds;
-  }();
+  static constexpr bool no_flag_value_named = every_argument(declaration, [](const auto& field) {
+    return !declare::takes_no_value<FieldValue<decltype(field)>> ||
+           field.details.value_name.empty();
+  });
   static_assert(no_flag_value_named, "'.value_name' names a value, which a flag does not take");
-  static constexpr bool only_texts_trailing = [] {
-    bool holds = true;
-    declare::each_field(declaration, [&](const auto& field) {
-      if constexpr (is_argument<decltype(field)>) {
-        holds = !field.details.trailing ||
-                std::is_same_v<FieldValue<decltype(field)>, std::vector<std::string>>;
-      }
-      return holds;
-    });
-    return holds;
-  }();
+  static constexpr bool only_texts_trailing = every_argument(declaration, [](const auto& field) {
+    return !field.details.trailing ||
+           std::is_same_v<FieldValue<decltype(field)>, std::vector<std::string>>;
+  });
   static_assert(only_texts_trailing,
                 "'.trailing' is for a list of texts declared as a positional: a list of any other "
                 "type reads options among its words");
