@@ -36,13 +36,15 @@ cmake/wine-prepare.sh
 wine_run=cmake/wine-run.sh
 
 echo "== every test under Wine"
-export VESK_WINE_LOG=$PWD/build/windows/wine-run.log
-rm -f "$VESK_WINE_LOG"
+# The test preset has cmake/wine-run.sh write this log.
+wine_log=build/windows/wine-run.log
+rm -f "$wine_log"
 if ! ctest --preset windows --output-on-failure; then
   echo "== the programs that ended with another status than 0 under Wine" >&2
-  tail -n 300 "$VESK_WINE_LOG" >&2 || true
+  tail -n 300 "$wine_log" >&2 || true
   exit 1
 fi
+grep 'started once more' "$wine_log" || true
 
 check_program=build/windows/tests/cli_parse/cli_parse.exe
 contract_table=build/windows/tests/cli_parse/cli_parse_contract.exe

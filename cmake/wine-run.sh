@@ -22,17 +22,40 @@ if ! wineserver -k18 </dev/null >/dev/null 2>&1; then
     "WINEPREFIX and TMPDIR" >&2
   exit 125
 fi
-# With VESK_WINE_LOG naming a file, a program that ends with another status than 0 is written
-# down there with that status and how long it ran: a failure that prints nothing is then known by
-# its signature before anything is tried against it.
-if [ -z "${VESK_WINE_LOG:-}" ]; then
-  exec wine "$@"
+# A program that Wine did not start ends with status 1 at once, with no byte of output (seen now
+# and then, in under 20 ms, with the machine loaded); no program of this project does that, since
+# each writes something before it can fail. That one signature, status 1 with no output within a
+# second, starts the program once more. The output is held in files until the program ends, to
+# know that it wrote nothing.
+#
+# VESK_WINE_LOG names a file (the Windows test preset sets it) where each program started once
+# more, and each that ends with another status than 0, is written down with its status and how
+# long it ran; never on the program's own output, which tests compare. Without it, a program
+# started once more is said on standard error.
+note() {
+  if [ -n "${VESK_WINE_LOG:-}" ]; then
+    echo "$(date -u +%H:%M:%S) $1" >>"$VESK_WINE_LOG"
+  elif [ "$2" = always ]; then
+    echo "wine-run.sh: $1" >&2
+  fi
+}
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+run() {
+  started=$(date +%s%N)
+  status=0
+  wine "$@" >"$output" 2>"$errors" || status=$?
+  took=$((($(date +%s%N) - started) / 1000000))
+}
+run "$@"
+if [ "$status" -eq 1 ] && [ "$took" -lt 1000 ] && [ ! -s "$output" ] && [ ! -s "$errors" ]; then
+  note "status 1 after $took ms with no output, as when Wine did not start the program; started once more: $*" always
+  run "$@"
 fi
-started=$(date +%s%N)
-status=0
-wine "$@" || status=$?
+cat "$output"
+cat "$errors" >&2
 if [ "$status" -ne 0 ]; then
-  printf '%s status %s after %s ms: %s\n' "$(date -u +%H:%M:%S)" "$status" \
-    "$((($(date +%s%N) - started) / 1000000))" "$*" >>"$VESK_WINE_LOG"
+  note "status $status after $took ms: $*" only-logged
 fi
 exit "$status"
