@@ -42,6 +42,18 @@ void declare(cmdline::Command& root) {
   root.arg("order").value_name("ORDER").value_type(sort_type);
 }
 
+// A type may list a word that its check no longer takes: the word nearest to it would be itself.
+std::optional<cmdline::Rejection> refuse_name(std::string_view word, std::uint64_t& value) {
+  return word == "name" ? cmdline::Rejection{.reason = "no longer taken"} : check_sort(word, value);
+}
+
+constexpr cmdline::ValueType retiring_sort_type{
+    .name = "sort", .check = &refuse_name, .choices = sort_words};
+
+void declare_retiring(cmdline::Command& root) {
+  root.arg("sort").long_name("sort").value_type(retiring_sort_type);
+}
+
 TEST(Choices, ARefusedWordIsPointedToTheOneNearestWord) {
   struct Case {
     Words args;
@@ -63,6 +75,10 @@ TEST(Choices, ARefusedWordIsPointedToTheOneNearestWord) {
     ASSERT_EQ(matched.outcome(), "value validation");
     EXPECT_EQ(matched.failure().tip(), c.tip);
   }
+  // The word just refused is never the tip.
+  const Matched retired(declare_retiring, {"--sort", "name"});
+  ASSERT_EQ(retired.outcome(), "value validation");
+  EXPECT_EQ(retired.failure().tip(), "");
 }
 
 TEST(Choices, HelpAndTheManualPageListTheWords) {

@@ -999,6 +999,8 @@ TEST(Failures, TipWeighsWordsOfUpTo64CharactersAndTellsStrayBytesApart) {
   const Case cases[] = {
       {std::string(63, 'l') + "x", "a similar subcommand exists: '" + longest + "'"},
       {std::string(64, 'n') + "x", ""},
+      // The longer word's first 64 characters, and a start of it: it is not weighed at all.
+      {std::string(64, 'n'), ""},
       {"ca\xE8\xE8", ""},  // two edits in four characters
   };
   for (const Case& c : cases) {

@@ -104,14 +104,14 @@ TEST(PowerShellQuoting, TheScriptQuotesThePrograms) {
 // The POSIX shells' scripts name the program in single quotes, each in its own way of writing a
 // `'` there, and take its letters and digits alone into their function names.
 TEST(ShellQuoting, TheScriptsQuoteTheProgram) {
-  const Definition definition("Zed's-z09");
+  const Definition definition("aZed's-Az09");
   const Companion companion = {"z", "/lib"};
   const std::string bash = completion_script(definition.root(), Shell::Bash, companion);
-  EXPECT_NE(bash.find("complete -F _Zed_s_z09 'Zed'\\''s-z09'\n"), std::string::npos) << bash;
+  EXPECT_NE(bash.find("complete -F _aZed_s_Az09 'aZed'\\''s-Az09'\n"), std::string::npos) << bash;
   const std::string zsh = completion_script(definition.root(), Shell::Zsh, companion);
-  EXPECT_NE(zsh.find("compdef _Zed_s_z09 'Zed'\\''s-z09'\n"), std::string::npos) << zsh;
+  EXPECT_NE(zsh.find("compdef _aZed_s_Az09 'aZed'\\''s-Az09'\n"), std::string::npos) << zsh;
   const std::string fish = completion_script(definition.root(), Shell::Fish, companion);
-  EXPECT_NE(fish.find("complete -c 'Zed\\'s-z09' -f"), std::string::npos) << fish;
+  EXPECT_NE(fish.find("complete -c 'aZed\\'s-Az09' -f"), std::string::npos) << fish;
 }
 
 // A field of an answer is one line of one field, whatever control character a word holds.

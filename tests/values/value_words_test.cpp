@@ -257,6 +257,8 @@ const std::string_view kNotUtf8[] = {
     "\xC3\x28",
     "\xC0\x80",             // overlong NUL
     "\xC0\xAF",             // overlong
+    "\xE1\x7F\x80",         // a second byte just below the continuation bytes
+    "\xF1\x7F\x80\x80",     // the same in four bytes
     "\xED\xA0\x80",         // a surrogate
     "\xF4\x90\x80\x80",     // past U+10FFFF
     "\xF5\x80",             // a lead byte no character has
