@@ -5,13 +5,8 @@
 #   programs_test.sh completions GENERATE_COMPLETIONS
 #   programs_test.sh manpages GENERATE_MANPAGES BUILT_PAGES_DIR DATE
 set -u
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=script_checks.sh
+source "$(dirname "$0")/script_checks.sh"
 
 # expect STATUS TEXT COMMAND: runs COMMAND (a shell line, so that it may redirect its output)
 # and checks its exit status, and that its standard error holds TEXT.

@@ -5,13 +5,8 @@
 #   wine_run_test.sh WINE_RUN
 set -u
 wine_run=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=script_checks.sh
+source "$(dirname "$0")/script_checks.sh"
 
 # The stand-in wine does, on its Nth start, what the Nth word of $FAKE_WINE says: `silent`
 # (status 1, no output), `slow` (the same after more than a second), `speaks` (status 1 with a
