@@ -32,6 +32,11 @@ fi
 # more, and each that ends with another status than 0, is written down with its status and how
 # long it ran; never on the program's own output, which tests compare. Without it, a program
 # started once more is said on standard error.
+#
+# On a terminal, as when run by hand, the program gets the terminal itself and is not watched.
+if [[ -t 0 && -t 1 && -t 2 ]]; then
+  exec wine "$@"
+fi
 note() {
   if [[ -n ${VESK_WINE_LOG:-} ]]; then
     echo "$(date -u +%H:%M:%S) $1" >>"$VESK_WINE_LOG"
