@@ -112,18 +112,28 @@ TEST(Choices, CompletionOffersTheWordsThatBeginAsTyped) {
   };
   cmdline::Definition definition("notes");
   declare(definition.root());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line.back());
-    const cmdline::CompletionAnswer answer = cmdline::complete(
-        definition.root(), std::span<const std::string>(c.line), c.line.size() - 1);
+  // A trailing list of choices, whose later words are offered as its first is.
+  cmdline::Definition listing("notes");
+  listing.root().arg("orders").value_name("ORDER").value_type(sort_type).kind(
+      cmdline::ArgKind::TrailingList);
+  const auto offered_for = [](const cmdline::Definition& grammar,
+                              const std::vector<std::string>& line) {
+    const cmdline::CompletionAnswer answer =
+        cmdline::complete(grammar.root(), std::span<const std::string>(line), line.size() - 1);
+    // The words are all there is: no free text is offered beside them.
+    EXPECT_EQ(answer.value, cmdline::ValueCompletion::None);
     std::vector<std::string> offered;
     for (const cmdline::CompletionWord& word : answer.words) {
       offered.push_back(word.text);
     }
-    EXPECT_EQ(offered, c.offered);
-    // The words are all there is: no free text is offered beside them.
-    EXPECT_EQ(answer.value, cmdline::ValueCompletion::None);
+    return offered;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.back());
+    EXPECT_EQ(offered_for(definition, c.line), c.offered);
   }
+  EXPECT_EQ(offered_for(listing, {"notes", "name", "pr"}),
+            (std::vector<std::string>{"priority", "progress"}));
 }
 
 }  // namespace

@@ -1045,8 +1045,8 @@ TEST(Failures, AnEmptyLongNameIsNoOption) {
   EXPECT_EQ(result.error().tip(), "");
 }
 
-// A conflict names the option given last first; in one group of letters, the later letter is the
-// one given last.
+// A conflict, or two members of an exclusive group, names the option given last first; in one
+// group of letters, the later letter is the one given last.
 TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
   cmdline::Definition def("p");
   static constexpr std::string_view x_conflicts[] = {"y"};
@@ -1058,6 +1058,11 @@ TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
       .conflicts_with(x_conflicts)
       .help("X");
   def.root().arg("y").long_name("y").short_name('y').kind(ArgKind::Flag).help("Y");
+  // Two members of an exclusive group, as two that conflict.
+  static constexpr std::string_view either[] = {"a", "b"};
+  def.root().arg("a").long_name("a").short_name('a').kind(ArgKind::Flag).help("A");
+  def.root().arg("b").long_name("b").short_name('b').kind(ArgKind::Flag).help("B");
+  def.root().group("either", either).exclusive();
   struct Case {
     Words words;
     std::string_view message;
@@ -1066,6 +1071,9 @@ TEST(Failures, ConflictNamesTheOptionGivenLastFirst) {
       {{"p", "-x", "-y"}, "the argument '--y' cannot be used with '--x'"},
       {{"p", "-xy"}, "the argument '--y' cannot be used with '--x'"},
       {{"p", "-yx"}, "the argument '--x' cannot be used with '--y'"},
+      {{"p", "-a", "-b"}, "the argument '--b' cannot be used with '--a'"},
+      {{"p", "-b", "--a"}, "the argument '--a' cannot be used with '--b'"},
+      {{"p", "-ba"}, "the argument '--a' cannot be used with '--b'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.words));

@@ -30,6 +30,15 @@ Refusal* MatchValidation::check_level(Matches& level) const {
   const auto given = [&](const Arg* arg) {
     return arg != nullptr && slot_of(*arg).state == Slot::State::Given;
   };
+  // Two arguments that cannot be given together are named the one given last first; letters of
+  // one group are given in the order of their places in the word.
+  const auto conflict = [&](const Arg& one, const Arg& other) {
+    const ValueSource& one_at = slot_of(one).source;
+    const ValueSource& other_at = slot_of(other).source;
+    const bool other_first =
+        std::tie(other_at.word, other_at.offset) < std::tie(one_at.word, one_at.offset);
+    return refuse(other_first ? failures::conflict(one, other) : failures::conflict(other, one));
+  };
   // A pass of its own, so that a match without a lookup, as most are, asks nothing more of each
   // argument.
   if (options_.environment.read != nullptr) {
@@ -73,13 +82,7 @@ Refusal* MatchValidation::check_level(Matches& level) const {
       if (!given(other)) {
         continue;
       }
-      // Letters of one group are given in the order of their places in the word.
-      const ValueSource& other_at = slot_of(*other).source;
-      const ValueSource& arg_at = slot_of(arg).source;
-      const bool other_first =
-          std::tie(other_at.word, other_at.offset) < std::tie(arg_at.word, arg_at.offset);
-      return refuse(other_first ? failures::conflict(arg, *other)
-                                : failures::conflict(*other, arg));
+      return conflict(arg, *other);
     }
   }
   for (const Group& group : command.groups()) {
@@ -93,7 +96,7 @@ Refusal* MatchValidation::check_level(Matches& level) const {
         continue;
       }
       if (first_given != nullptr && group.exclusive) {
-        return refuse(failures::conflict(*arg, *first_given));
+        return conflict(*arg, *first_given);
       }
       first_given = arg;
     }
