@@ -13,7 +13,7 @@ using support::Words;
 
 // Copies, moves and comparisons of Commands and LiveCommands call each record's own through a
 // table of the set's records (src/cli/commands.cpp): records from all along both tables, each
-// copied and moved over a record of another kind and over one of its own kind.
+// copied and moved over a record of another kind, over one of its own kind and over itself.
 TEST(CommandsSpecialMembers, CopyMoveAndCompareRecordsAlongBothTables) {
   const std::vector<Words> lines = {
       {"vesk", "ring", "target", "from"},
@@ -50,6 +50,13 @@ TEST(CommandsSpecialMembers, CopyMoveAndCompareRecordsAlongBothTables) {
     EXPECT_EQ(move_assigned, original);
     Commands same_kind = original;
     same_kind = std::move(move_assigned);
+    EXPECT_EQ(same_kind, original);
+
+    // Assigned to itself, by copy or by move, a record keeps its fields (lists too).
+    Commands& itself = same_kind;
+    same_kind = itself;
+    EXPECT_EQ(same_kind, original);
+    same_kind = std::move(itself);
     EXPECT_EQ(same_kind, original);
   }
 }

@@ -28,6 +28,7 @@ constexpr Character kCharacters[] = {
     {"tab", "\t", "\\t", "\\x09"},
     {"DEL", "\x7F", "\\u{7f}", "\\x7F"},
     {"C1 control", "\xC2\x9B", "\\u{9b}", "\\xC2\\x9B"},
+    {"last C1 control", "\xC2\x9F", "\\u{9f}", "\\xC2\\x9F"},
     {"no-break space", "\xC2\xA0", "\\u{a0}", "\\u{a0}"},
     {"zero width space", "\xE2\x80\x8B", "\\u{200b}", "\\u{200b}"},
     {"right-to-left override", "\xE2\x80\xAE", "\\u{202e}", "\\u{202e}"},

@@ -87,6 +87,7 @@ TEST(Columns, CountsTheColumnsATerminalShows) {
       {"\xC2\xAD", 1},          // the soft hyphen is drawn
       {"\xCD\xAF", 0},          // U+036F, the last of a range of combining marks
       {"\xFF", 1},              // a byte that is not UTF-8
+      {"\xFF--all", 6},         // and what follows it
   };
   for (const Case& c : cases) {
     EXPECT_EQ(columns(c.text), c.columns) << c.text;

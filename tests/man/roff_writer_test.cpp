@@ -100,13 +100,15 @@ TEST(RoffEscape, WritesEachSpecialCharacterSoThatItShowsAsItself) {
 
 // Source lines are broken after 80 characters, at a space: a line of 80 stays whole, and so does a
 // longer one with no space to break at; one whose first space comes after column 80 is broken
-// there. An option lists every option it cannot be used with, by its own conflicts, by theirs
-// and by an exclusive group, but never itself.
+// there, and one whose only space is its second character at that space. An option lists every
+// option it cannot be used with, by its own conflicts, by theirs and by an exclusive group, but
+// never itself.
 TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
   const std::string eighty = std::string(39, 'a') + ' ' + std::string(40, 'b');
   const std::string unbroken(85, 'c');
   const std::string long_word(85, 'd');
   const std::string long_word_then_more = long_word + " then more";
+  const std::string short_word_then_long = "a " + std::string(85, 'e');
   cmdline::Definition def("tool");
   cmdline::Command& root = def.root().about("Does things");
   static constexpr std::string_view conflicts[] = {"first", "second"};
@@ -117,12 +119,14 @@ TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
       .help(eighty);
   root.arg("first").long_name("first").kind(cmdline::ArgKind::Flag).help(unbroken);
   root.arg("second").long_name("second").kind(cmdline::ArgKind::Flag).help(long_word_then_more);
+  root.arg("third").long_name("third").kind(cmdline::ArgKind::Flag).help(short_word_then_long);
   static constexpr std::string_view either[] = {"first", "second"};
   root.group("either", either).exclusive();
   const std::string page = cmdline::render_manual_page(root, settings);
   EXPECT_NE(page.find('\n' + eighty + '\n'), std::string::npos) << page;
   EXPECT_NE(page.find('\n' + unbroken + "\n."), std::string::npos) << page;
   EXPECT_NE(page.find('\n' + long_word + "\nthen more\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("\na\n" + std::string(85, 'e') + '\n'), std::string::npos) << page;
   for (const std::string_view listed :
        {"Cannot be used with \\fB\\-\\-first\\fR, \\fB\\-\\-second\\fR.",
         "Cannot be used with \\fB\\-\\-both\\fR, \\fB\\-\\-second\\fR.",
