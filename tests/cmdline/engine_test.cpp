@@ -1013,8 +1013,9 @@ TEST(Failures, TipWeighsWordsOfUpTo64CharactersAndTellsStrayBytesApart) {
   }
 }
 
-// Texts that start at the left edge use the whole width there: an about text as wide as the
-// terminal stays on one line, and a footer broken to fit starts each line at the edge.
+// Texts that start at the left edge use the whole width there: an about text or a failure's
+// last line as wide as the terminal stays on one line, and a footer broken to fit starts each
+// line at the edge.
 TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
   const Parse parse({"--version"});
   cmdline::Failure failure(ErrorKind::InvalidValue, "bad", "");
@@ -1022,6 +1023,11 @@ TEST(Failures, TextsAtTheLeftEdgeUseTheWholeWidth) {
   EXPECT_EQ(failure.rendered(),
             "error: bad\n\nUsage: tool list\n       [OPTIONS]\n\nFor more\ninformation, try\n"
             "'--help'.\n");
+  constexpr std::string_view last_line = "For more information, try '--help'.";
+  cmdline::Failure as_wide(ErrorKind::InvalidValue, "bad", "");
+  cmdline::render_failure(as_wide, parse.command({"list"}), {.width = last_line.size()});
+  EXPECT_TRUE(as_wide.rendered().ends_with("\n" + std::string(last_line) + "\n"))
+      << as_wide.rendered();
   cmdline::Definition def("p");
   def.root().about("Twenty columns wide!").footer("A footer as wide too and more");
   const std::string help = cmdline::render_help(def.root(), {.width = 20});

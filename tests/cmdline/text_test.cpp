@@ -26,9 +26,11 @@ TEST(Utf8Check, ABadByteAnywhereInAWordIsSeen) {
       {"\x80qrstuvw", false, false},             // a continuation byte opening a block of 8
       {"qrstuvwx\xC3\xA9qrstuvw", false, true},  // the same places holding a character
       {"qrstuvwxyqrstuvwx", true, true},
-      // A word is often a view into a longer text: the bytes after it are not its own.
+      // A word is often a view into a longer text: the bytes around it are not its own.
       {std::string_view("qrst\xFF\xFF\xFF\xFF", 4), true, true},
       {std::string_view("q\xFF\xFF\xFF", 1), true, true},
+      {std::string_view("\xFFqrs\xFF").substr(1, 3), true, true},
+      {std::string_view("qrstuvwxyzqrstu\xFF", 15), true, true},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(is_ascii(c.bytes), c.ascii) << testing::PrintToString(c.bytes);

@@ -135,6 +135,18 @@ TEST(ManualPage, BreaksLongLinesAndListsEveryConflict) {
   }
 }
 
+// A program that declares no exit statuses has no section for them.
+TEST(ManualPage, HasNoExitStatusSectionWithoutStatuses) {
+  cmdline::Definition def("tool");
+  def.root().about("Does things");
+  cmdline::ManualSettings without_statuses = settings;
+  without_statuses.exit_statuses = {};
+  const std::string page = cmdline::render_manual_page(def.root(), without_statuses);
+  EXPECT_EQ(page.find("EXIT STATUS"), std::string::npos) << page;
+  EXPECT_NE(cmdline::render_manual_page(def.root(), settings).find(".SH EXIT STATUS\n"),
+            std::string::npos);
+}
+
 TEST(ManualPagesOfASmallGrammar, AreAsRecorded) {
   std::vector<std::string> names;
   for (const cmdline::ManualPage& page : pages()) {
