@@ -117,7 +117,8 @@ TEST(BareValue, AWordRefusedRightAfterTheBareOptionIsTippedAsItsValue) {
     ASSERT_FALSE(matched.ok());
     EXPECT_EQ(matched.failure().kind(), cmdline::ErrorKind::UnknownArgument);
     EXPECT_EQ(matched.failure().tip(), c.tip);
-  }  // An option with a short name alone is named by it.
+  }
+  // An option with a short name alone is named by it.
   const Matched short_only(
       [](cmdline::Command& root) {
         root.arg("level").short_name('l').value_type(cmdline::types::unsigned32).bare_value("1");

@@ -30,8 +30,8 @@ Refusal* MatchValidation::check_level(Matches& level) const {
   const auto given = [&](const Arg* arg) {
     return arg != nullptr && slot_of(*arg).state == Slot::State::Given;
   };
-  // Two arguments that cannot be given together are named the one given last first; letters of
-  // one group are given in the order of their places in the word.
+  // Two arguments that cannot be given together are named the one given last first; letters
+  // given in one word, such as `-xy`, count in the order of their places in it.
   const auto conflict = [&](const Arg& one, const Arg& other) {
     const ValueSource& one_at = slot_of(one).source;
     const ValueSource& other_at = slot_of(other).source;
